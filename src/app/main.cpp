@@ -1,0 +1,2 @@
+// Entry of the desktop app.
+int main() { return 0; }
