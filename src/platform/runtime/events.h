@@ -49,8 +49,8 @@ inline constexpr int End = 35;
 }  // namespace keys
 
 struct Event {
-  explicit Event(EventType t, bool bubbles = false, bool cancelable = false)
-      : type(t), bubbles(bubbles), cancelable(cancelable) {}
+  explicit Event(EventType t, bool travels = false, bool canCancel = false)
+      : type(t), bubbles(travels), cancelable(canCancel) {}
 
   EventType type;
   bool bubbles;
