@@ -19,6 +19,7 @@ enum class EventType {
   MouseUp,
   MouseOver,
   MouseOut,
+  MouseMove,
   KeyDown,
   Change,              // a plain change signal; does not travel
   AddedToStage,

@@ -1,0 +1,283 @@
+#include "platform/display/display_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/clip.h"
+#include "platform/display/stage.h"
+
+namespace qx::platform {
+
+DisplayObject* Event::currentObject() const { return dynamic_cast<DisplayObject*>(currentTarget); }
+
+DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
+
+DisplayObject::~DisplayObject() {
+  // Children go first so that they can still tell the stage to forget them.
+  children_.clear();
+}
+
+void DisplayObject::setX(double v) {
+  if (x_ == v) return;
+  x_ = v;
+  invalidate();
+}
+void DisplayObject::setY(double v) {
+  if (y_ == v) return;
+  y_ = v;
+  invalidate();
+}
+void DisplayObject::setPosition(double px, double py) {
+  setX(px);
+  setY(py);
+}
+void DisplayObject::setRotation(double degrees) {
+  rotation_ = degrees;
+  invalidate();
+}
+void DisplayObject::setScale(double sx, double sy) {
+  scaleX_ = sx;
+  scaleY_ = sy;
+  invalidate();
+}
+void DisplayObject::setAlpha(double a) {
+  alpha_ = std::clamp(a, 0.0, 1.0);
+  invalidate();
+}
+
+Matrix DisplayObject::transform() const {
+  return Matrix::translate(x_, y_)
+      .after(Matrix::rotate(rotation_ * std::numbers::pi / 180.0))
+      .after(Matrix::scale(scaleX_, scaleY_));
+}
+
+void DisplayObject::setTransform(const Matrix& m) {
+  x_ = m.tx;
+  y_ = m.ty;
+  scaleX_ = std::hypot(m.a, m.b);
+  rotation_ = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+  double det = m.a * m.d - m.b * m.c;
+  scaleY_ = (det < 0 ? -1 : 1) * std::hypot(m.c, m.d);
+  invalidate();
+}
+
+void DisplayObject::setVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  invalidate();
+}
+
+Rect DisplayObject::localBounds() const {
+  Rect r = contentBounds();
+  for (const auto& c : children_) {
+    if (!c->visible_ || !c->presentInParent()) continue;
+    r = r.united(c->transform().mapRect(c->localBounds()));
+  }
+  return r;
+}
+
+double DisplayObject::width() const {
+  return transform().mapRect(localBounds()).w;
+}
+double DisplayObject::height() const {
+  return transform().mapRect(localBounds()).h;
+}
+void DisplayObject::setWidth(double w) {
+  double own = localBounds().w;
+  if (own > 0) setScale(w / own, scaleY_);
+}
+void DisplayObject::setHeight(double h) {
+  double own = localBounds().h;
+  if (own > 0) setScale(scaleX_, h / own);
+}
+
+DisplayObject* DisplayObject::childAt(std::size_t i) const {
+  return i < children_.size() ? children_[i].get() : nullptr;
+}
+
+void DisplayObject::adopt(std::unique_ptr<DisplayObject> child, std::size_t index) {
+  child->parent_ = this;
+  DisplayObject* raw = child.get();
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  invalidate();
+  if (onStage()) raw->notifyStage(true);
+}
+
+std::unique_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  bool wasOnStage = onStage();
+  Stage* st = stage();
+  std::unique_ptr<DisplayObject> out = std::move(*it);
+  children_.erase(it);
+  if (st) {
+    st->forget(out.get());
+    st->markDirty();
+  }
+  out->parent_ = nullptr;
+  if (hitArea_ == child) hitArea_ = nullptr;
+  if (wasOnStage) out->notifyStage(false);
+  return out;
+}
+
+void DisplayObject::removeChildren() {
+  while (!children_.empty()) removeChild(children_.back().get());
+}
+
+std::size_t DisplayObject::childIndex(const DisplayObject* child) const {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == child) return i;
+  }
+  return children_.size();
+}
+
+DisplayObject* DisplayObject::childByName(std::string_view n) const {
+  for (const auto& c : children_) {
+    if (c->name_ == n) return c.get();
+  }
+  return nullptr;
+}
+
+DisplayObject* DisplayObject::find(std::string_view path) const {
+  const DisplayObject* at = this;
+  while (!path.empty()) {
+    std::size_t dot = path.find('.');
+    std::string_view part = path.substr(0, dot);
+    at = at->childByName(part);
+    if (!at) return nullptr;
+    if (dot == std::string_view::npos) break;
+    path.remove_prefix(dot + 1);
+  }
+  return const_cast<DisplayObject*>(at);
+}
+
+std::string DisplayObject::path() const {
+  std::string p;
+  for (const DisplayObject* o = this; o && o->parent_; o = o->parent_) {
+    p = p.empty() ? o->name_ : o->name_ + "." + p;
+  }
+  return p;
+}
+
+Stage* DisplayObject::stage() const {
+  const DisplayObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+void DisplayObject::setHitArea(DisplayObject* area) {
+  hitArea_ = area;
+  invalidate();
+}
+
+void DisplayObject::setTint(std::optional<Rgb> color) {
+  if (tint_ == color) return;
+  tint_ = color;
+  invalidate();
+}
+
+void DisplayObject::setFilters(std::vector<GlowFilter> f) {
+  if (filters_ == f) return;
+  filters_ = std::move(f);
+  invalidate();
+}
+
+void DisplayObject::setFrames(int from, int to) {
+  frameFrom_ = from;
+  frameTo_ = to;
+  invalidate();
+}
+
+bool DisplayObject::presentInParent() const {
+  if (frameFrom_ == 0) return true;
+  auto* clip = dynamic_cast<const Clip*>(parent_);
+  if (!clip) return true;
+  int f = clip->currentFrame();
+  return f >= frameFrom_ && f <= frameTo_;
+}
+
+Matrix DisplayObject::concatenatedTransform() const {
+  Matrix m;
+  for (const DisplayObject* o = this; o && o->parent_; o = o->parent_) m = o->transform().after(m);
+  return m;
+}
+
+Point DisplayObject::globalToLocal(Point p) const {
+  return concatenatedTransform().inverted().apply(p);
+}
+Point DisplayObject::localToGlobal(Point p) const { return concatenatedTransform().apply(p); }
+
+DisplayObject* DisplayObject::hitTest(Point inParent) {
+  if (!visible_ || !presentInParent()) return nullptr;
+  Point local = transform().inverted().apply(inParent);
+  if (hitArea_) {
+    Matrix areaToMe = hitArea_->concatenatedTransform();
+    Matrix meToStage = concatenatedTransform();
+    // The hit area may sit anywhere in the tree: compare in stage coordinates.
+    Point stagePt = meToStage.apply(local);
+    Point inArea = areaToMe.inverted().apply(stagePt);
+    if (hitArea_->localBounds().contains(inArea.x, inArea.y) ||
+        hitArea_->contentBounds().contains(inArea.x, inArea.y)) {
+      return mouseEnabled_ ? this : nullptr;
+    }
+  }
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    DisplayObject* c = it->get();
+    if (c == hitArea_) continue;
+    if (DisplayObject* hit = c->hitTest(local)) {
+      if (!mouseChildren_) return mouseEnabled_ ? this : nullptr;
+      return hit;
+    }
+  }
+  if (mouseEnabled_ && hitContent(local)) return this;
+  return nullptr;
+}
+
+bool DisplayObject::dispatchEvent(Event& e) {
+  e.target = this;
+  dispatchHere(e);
+  if (e.bubbles) {
+    for (DisplayObject* p = parent_; p && !e.propagationStopped(); p = p->parent_) {
+      p->dispatchHere(e);
+    }
+  }
+  return !e.isDefaultPrevented();
+}
+
+void DisplayObject::invalidate() const {
+  if (Stage* s = stage()) s->markDirty();
+}
+
+void DisplayObject::notifyStage(bool added) {
+  // The object hears of it first, then its children in paint order.
+  if (added) onAddedToStage();
+  Event e(added ? EventType::AddedToStage : EventType::RemovedFromStage);
+  dispatchHere(e);
+  // A listener may change the children: walk a copy of the list.
+  std::vector<DisplayObject*> kids;
+  for (auto& c : children_) kids.push_back(c.get());
+  for (DisplayObject* k : kids) {
+    if (k->parent_ == this) k->notifyStage(added);
+  }
+}
+
+double DisplayObject::number(std::string_view key, double fallback) const {
+  for (const auto& [k, v] : numbers_) {
+    if (k == key) return v;
+  }
+  return fallback;
+}
+
+void DisplayObject::setNumber(std::string_view key, double v) {
+  for (auto& [k, val] : numbers_) {
+    if (k == key) {
+      val = v;
+      return;
+    }
+  }
+  numbers_.emplace_back(std::string(key), v);
+}
+
+}  // namespace qx::platform

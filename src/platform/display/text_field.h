@@ -1,0 +1,148 @@
+// A text field: read-only ("dynamic") or editable ("input"), with formats over the whole text
+// or a range, word wrap, caret and selection. Code changes never raise TextInput; user edits do.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/display_object.h"
+#include "platform/display/text_metrics.h"
+
+namespace qx::platform {
+
+// A partial format: only the parts that are set apply.
+struct TextFormat {
+  std::optional<std::string> face;
+  std::optional<double> size;
+  std::optional<Rgb> color;
+  std::optional<bool> bold;
+  std::optional<Align> align;
+
+  static TextFormat ofSize(double s) {
+    TextFormat f;
+    f.size = s;
+    return f;
+  }
+};
+
+enum class TextFieldType { Dynamic, Input };
+
+class TextField : public DisplayObject {
+ public:
+  // Space between the box and the text, on every side.
+  static constexpr double kGutter = 2;
+
+  TextField(const TextMetrics& metrics, std::string name = {});
+
+  const std::string& text() const { return text_; }
+  // Replaces the text from code: the formats go back to the default format, the caret and the
+  // selection are clamped, and no TextInput is raised.
+  void setText(std::string t);
+  std::size_t length() const { return length_; }
+
+  TextFieldType type() const { return type_; }
+  void setType(TextFieldType t) { type_ = t; }
+  bool editable() const { return type_ == TextFieldType::Input; }
+  bool selectable() const { return selectable_; }
+  void setSelectable(bool on) { selectable_ = on; }
+
+  // The box.
+  double boxWidth() const { return boxW_; }
+  double boxHeight() const { return boxH_; }
+  void setBox(double w, double h);
+  bool background() const { return background_; }
+  Rgb backgroundColor() const { return backgroundColor_; }
+  void setBackground(bool on, Rgb color = 0xFFFFFF);
+  std::optional<Rgb> border() const { return border_; }
+  void setBorder(std::optional<Rgb> color);
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool on);
+
+  // Formats. The default format applies to text set later; setTextFormat changes the text that
+  // is there (all of it, or the characters begin..end-1).
+  const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+  void setDefaultTextFormat(const TextFormat& f);
+  void setTextFormat(const TextFormat& f, int begin = -1, int end = -1);
+  // The style of character i (or of the default format for an empty text).
+  RunStyle styleAt(std::size_t i) const;
+
+  // Caret and selection, in characters.
+  int caretIndex() const { return caret_; }
+  void setCaret(int index);
+  int selectionBegin() const { return selBegin_; }
+  int selectionEnd() const { return selEnd_; }
+  void setSelection(int begin, int end);
+
+  bool hasFocus() const;
+
+  // The laid-out text's size, from the same layout that paints it.
+  double textWidth() const;
+  double textHeight() const;
+  TextLayoutRequest layoutRequest() const;
+
+  // User edits (typing, pasting by keyboard, deleting): replace the selection, move the caret
+  // and raise TextInput. Nothing happens on a read-only field.
+  void userInsert(const std::string& s);
+  void userBackspace();
+  void userDelete();
+  void userMoveCaret(int delta);
+  void userCaretHome();
+  void userCaretEnd();
+  // The character index under a point in the field's own coordinates.
+  int indexAtPoint(Point local) const;
+
+ protected:
+  Rect contentBounds() const override { return {0, 0, boxW_, boxH_}; }
+
+ private:
+  struct Range {
+    std::size_t begin, end;
+    TextFormat format;
+  };
+  void replace(std::size_t begin, std::size_t end, const std::string& s);
+  void raiseInput();
+  static void merge(RunStyle& style, const TextFormat& f);
+
+  const TextMetrics& metrics_;
+  std::string text_;
+  std::size_t length_ = 0;
+  TextFieldType type_ = TextFieldType::Dynamic;
+  bool selectable_ = true;
+  double boxW_ = 100, boxH_ = 20;
+  bool background_ = false;
+  Rgb backgroundColor_ = 0xFFFFFF;
+  std::optional<Rgb> border_;
+  bool wordWrap_ = false;
+  TextFormat defaultFormat_;
+  std::vector<Range> ranges_;
+  int caret_ = 0, selBegin_ = 0, selEnd_ = 0;
+};
+
+// Read-only styled text: runs of their own size, face, weight, script and colour, laid out on
+// one line (or wrapped), optionally turned to read from bottom to top.
+class RichText : public DisplayObject {
+ public:
+  RichText(const TextMetrics& metrics, std::string name = {});
+
+  void setRuns(std::vector<StyledRun> runs);
+  const std::vector<StyledRun>& runs() const { return runs_; }
+  void setWrapWidth(std::optional<double> width);
+  void setVertical(bool on);
+  bool vertical() const { return vertical_; }
+  void setAlign(Align a);
+  TextLayoutRequest layoutRequest() const;
+  TextExtent extent() const;
+
+ protected:
+  Rect contentBounds() const override;
+
+ private:
+  const TextMetrics& metrics_;
+  std::vector<StyledRun> runs_;
+  std::optional<double> wrapWidth_;
+  bool vertical_ = false;
+  Align align_ = Align::Left;
+};
+
+}  // namespace qx::platform
