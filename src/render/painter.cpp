@@ -1,0 +1,273 @@
+#include "render/painter.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/shape.h"
+#include "platform/display/text_field.h"
+#include "render/glow.h"
+
+namespace qx::render {
+
+using namespace qx::platform;
+
+namespace {
+
+void setRgb(cairo_t* cr, Rgb c, double a) {
+  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                        (c & 0xFF) / 255.0, a);
+}
+
+cairo_matrix_t toCairo(const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return cm;
+}
+
+void tracePath(cairo_t* cr, const ShapeItem& it) {
+  const Rect& r = it.rect;
+  switch (it.kind) {
+    case ShapeItem::Kind::Rect: cairo_rectangle(cr, r.x, r.y, r.w, r.h); break;
+    case ShapeItem::Kind::RoundRect: {
+      double rad = std::min({it.radius, r.w / 2, r.h / 2});
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, r.right() - rad, r.y + rad, rad, -std::numbers::pi / 2, 0);
+      cairo_arc(cr, r.right() - rad, r.bottom() - rad, rad, 0, std::numbers::pi / 2);
+      cairo_arc(cr, r.x + rad, r.bottom() - rad, rad, std::numbers::pi / 2, std::numbers::pi);
+      cairo_arc(cr, r.x + rad, r.y + rad, rad, std::numbers::pi, 3 * std::numbers::pi / 2);
+      cairo_close_path(cr);
+      break;
+    }
+    case ShapeItem::Kind::Ellipse:
+      if (r.w > 0 && r.h > 0) {
+        cairo_save(cr);
+        cairo_translate(cr, r.x + r.w / 2, r.y + r.h / 2);
+        cairo_scale(cr, r.w / 2, r.h / 2);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+        cairo_restore(cr);
+      }
+      break;
+    case ShapeItem::Kind::Path: {
+      double cx = 0, cy = 0;
+      for (const PathStep& s : it.path) {
+        switch (s.op) {
+          case PathOp::Move: cairo_move_to(cr, s.x1, s.y1); cx = s.x1; cy = s.y1; break;
+          case PathOp::Line: cairo_line_to(cr, s.x1, s.y1); cx = s.x1; cy = s.y1; break;
+          case PathOp::Quad:
+            // A quadratic curve as the cubic with the same shape.
+            cairo_curve_to(cr, cx + 2.0 / 3 * (s.x1 - cx), cy + 2.0 / 3 * (s.y1 - cy),
+                           s.x2 + 2.0 / 3 * (s.x1 - s.x2), s.y2 + 2.0 / 3 * (s.y1 - s.y2), s.x2, s.y2);
+            cx = s.x2;
+            cy = s.y2;
+            break;
+          case PathOp::Cubic:
+            cairo_curve_to(cr, s.x1, s.y1, s.x2, s.y2, s.x3, s.y3);
+            cx = s.x3;
+            cy = s.y3;
+            break;
+          case PathOp::Close: cairo_close_path(cr); break;
+        }
+      }
+      break;
+    }
+  }
+}
+
+void paintShape(const Shape& shape, cairo_t* cr) {
+  for (const ShapeItem& it : shape.items()) {
+    const Paint& p = it.paint;
+    if (p.fill || p.gradient) {
+      cairo_new_path(cr);
+      tracePath(cr, it);
+      if (p.gradient) {
+        const Gradient& g = *p.gradient;
+        cairo_pattern_t* pat = cairo_pattern_create_linear(0, it.rect.y, 0, it.rect.bottom());
+        cairo_pattern_add_color_stop_rgba(pat, 0, ((g.from >> 16) & 0xFF) / 255.0,
+                                          ((g.from >> 8) & 0xFF) / 255.0, (g.from & 0xFF) / 255.0,
+                                          g.fromAlpha);
+        cairo_pattern_add_color_stop_rgba(pat, 1, ((g.to >> 16) & 0xFF) / 255.0,
+                                          ((g.to >> 8) & 0xFF) / 255.0, (g.to & 0xFF) / 255.0,
+                                          g.toAlpha);
+        cairo_set_source(cr, pat);
+        cairo_fill(cr);
+        cairo_pattern_destroy(pat);
+      } else {
+        setRgb(cr, *p.fill, p.fillAlpha);
+        cairo_fill(cr);
+      }
+    }
+    if (p.stroke) {
+      cairo_new_path(cr);
+      tracePath(cr, it);
+      setRgb(cr, *p.stroke, p.strokeAlpha);
+      cairo_set_line_width(cr, p.strokeWidth);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+bool needsGroup(const DisplayObject& o) {
+  return o.alpha() < 1 || o.tint() || !o.filters().empty();
+}
+
+}  // namespace
+
+void Painter::paintContent(const DisplayObject& o, cairo_t* cr) const {
+  if (auto* shape = dynamic_cast<const Shape*>(&o)) {
+    paintShape(*shape, cr);
+    return;
+  }
+  if (auto* field = dynamic_cast<const TextField*>(&o)) {
+    double w = field->boxWidth(), h = field->boxHeight();
+    if (field->background()) {
+      setRgb(cr, field->backgroundColor(), 1);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_fill(cr);
+    }
+    if (field->border()) {
+      setRgb(cr, *field->border(), 1);
+      cairo_set_line_width(cr, 1);
+      cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+      cairo_stroke(cr);
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    TextLayoutRequest req = field->layoutRequest();
+    PangoLayout* lay = text_.layout(req);
+    PangoRectangle logical;
+    pango_layout_get_extents(lay, nullptr, &logical);
+    double tw = static_cast<double>(logical.width) / PANGO_SCALE;
+    double ox = TextField::kGutter;
+    if (!req.wrap && req.align == Align::Center) ox = (w - tw) / 2;
+    if (!req.wrap && req.align == Align::Right) ox = w - TextField::kGutter - tw;
+    // Keep the caret in view when the text is wider than the box.
+    bool focused = field->hasFocus() && field->editable();
+    if (focused && !req.wrap) {
+      double cx = text_.caretX(req, field->caretIndex());
+      double room = w - 2 * TextField::kGutter;
+      if (cx + ox > room) ox = room - cx;
+    }
+    if (field->selectionBegin() != field->selectionEnd() && field->hasFocus()) {
+      double x1 = text_.caretX(req, field->selectionBegin()), x2 = text_.caretX(req, field->selectionEnd());
+      setRgb(cr, 0x99CCFF, 0.8);
+      cairo_rectangle(cr, ox + x1, TextField::kGutter, x2 - x1,
+                      static_cast<double>(logical.height) / PANGO_SCALE);
+      cairo_fill(cr);
+    }
+    cairo_move_to(cr, ox, TextField::kGutter);
+    pango_cairo_show_layout(cr, lay);
+    if (focused) {
+      double cx = ox + text_.caretX(req, field->caretIndex());
+      setRgb(cr, field->styleAt(0).color, 1);
+      cairo_set_line_width(cr, 1.5);
+      cairo_move_to(cr, cx, TextField::kGutter + 1);
+      cairo_line_to(cr, cx, TextField::kGutter + static_cast<double>(logical.height) / PANGO_SCALE - 1);
+      cairo_stroke(cr);
+    }
+    g_object_unref(lay);
+    cairo_restore(cr);
+    return;
+  }
+  if (auto* rich = dynamic_cast<const RichText*>(&o)) {
+    PangoLayout* lay = text_.layout(rich->layoutRequest());
+    cairo_save(cr);
+    if (rich->vertical()) cairo_rotate(cr, -std::numbers::pi / 2);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, lay);
+    cairo_restore(cr);
+    g_object_unref(lay);
+  }
+}
+
+void Painter::paintObject(const DisplayObject& o, cairo_t* cr, bool highQuality) const {
+  if (!o.visible() || !o.presentInParent()) return;
+  if (o.parent() && o.parent()->hitArea() == &o && !o.visible()) return;
+  cairo_save(cr);
+  cairo_matrix_t m = toCairo(o.transform());
+  cairo_transform(cr, &m);
+  if (needsGroup(o)) {
+    paintGrouped(o, cr, highQuality);
+  } else {
+    paintContent(o, cr);
+    for (const auto& c : o.children()) paintObject(*c, cr, highQuality);
+  }
+  cairo_restore(cr);
+}
+
+void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality) const {
+  // Paint the object alone into an image in device pixels, with room for its glows.
+  cairo_matrix_t dm;
+  cairo_get_matrix(cr, &dm);
+  Matrix toDevice{dm.xx, dm.yx, dm.xy, dm.yy, dm.x0, dm.y0};
+  double scale = std::sqrt(std::abs(dm.xx * dm.yy - dm.xy * dm.yx));
+  double pad = 2;
+  for (const auto& g : o.filters()) pad = std::max(pad, (std::max(g.blurX, g.blurY) * g.quality) * scale);
+  Rect box = toDevice.mapRect(o.localBounds());
+  double cx1, cy1, cx2, cy2;
+  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+  int x0 = static_cast<int>(std::floor(box.x - pad)), y0 = static_cast<int>(std::floor(box.y - pad));
+  int w = static_cast<int>(std::ceil(box.w + 2 * pad)) + 1, h = static_cast<int>(std::ceil(box.h + 2 * pad)) + 1;
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return;
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* g = cairo_create(surf);
+  cairo_set_antialias(g, highQuality ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
+  cairo_translate(g, -x0, -y0);
+  cairo_transform(g, &dm);
+  paintContent(o, g);
+  for (const auto& c : o.children()) paintObject(*c, g, highQuality);
+  cairo_destroy(g);
+  if (o.tint()) {
+    cairo_t* t = cairo_create(surf);
+    cairo_set_operator(t, CAIRO_OPERATOR_IN);
+    setRgb(t, *o.tint(), 1);
+    cairo_paint(t);
+    cairo_destroy(t);
+  }
+  if (!o.filters().empty()) {
+    cairo_surface_flush(surf);
+    for (const auto& f : o.filters()) {
+      applyGlow(cairo_image_surface_get_data(surf), w, h, cairo_image_surface_get_stride(surf), f, scale);
+    }
+    cairo_surface_mark_dirty(surf);
+  }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, surf, x0, y0);
+  cairo_paint_with_alpha(cr, o.alpha());
+  cairo_restore(cr);
+  cairo_surface_destroy(surf);
+}
+
+void Painter::paintStage(const Stage& stage, cairo_t* cr) const {
+  bool high = stage.quality() == Quality::High;
+  cairo_save(cr);
+  cairo_set_antialias(cr, high ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
+  setRgb(cr, kStageColor, 1);
+  cairo_rectangle(cr, 0, 0, Stage::kWidth, Stage::kHeight);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, 0, Stage::kWidth, Stage::kHeight);
+  cairo_clip(cr);
+  for (const auto& c : stage.children()) paintObject(*c, cr, high);
+  cairo_restore(cr);
+}
+
+bool Painter::writePng(const Stage& stage, const std::string& path, double scale) const {
+  int w = static_cast<int>(Stage::kWidth * scale), h = static_cast<int>(Stage::kHeight * scale);
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surf);
+  cairo_scale(cr, scale, scale);
+  paintStage(stage, cr);
+  cairo_destroy(cr);
+  bool ok = cairo_surface_write_to_png(surf, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surf);
+  return ok;
+}
+
+}  // namespace qx::render

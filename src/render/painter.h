@@ -1,0 +1,32 @@
+// Paints a display tree with Cairo: shapes, text, rich text, tints, transparency and glows.
+#pragma once
+
+#include <string>
+
+#include "platform/display/stage.h"
+#include "render/text_engine.h"
+
+typedef struct _cairo cairo_t;
+
+namespace qx::render {
+
+class Painter {
+ public:
+  explicit Painter(const TextEngine& text) : text_(text) {}
+
+  // Paints the whole stage on a Cairo context whose user space is the 800 x 480 design area.
+  void paintStage(const platform::Stage& stage, cairo_t* cr) const;
+  // Renders the stage at a scale into a PNG file; false when the file could not be written.
+  bool writePng(const platform::Stage& stage, const std::string& path, double scale = 1) const;
+
+  static constexpr platform::Rgb kStageColor = 0x14181D;
+
+ private:
+  void paintObject(const platform::DisplayObject& o, cairo_t* cr, bool highQuality) const;
+  void paintContent(const platform::DisplayObject& o, cairo_t* cr) const;
+  void paintGrouped(const platform::DisplayObject& o, cairo_t* cr, bool highQuality) const;
+
+  const TextEngine& text_;
+};
+
+}  // namespace qx::render
