@@ -18,6 +18,8 @@ inline constexpr std::array<std::string_view, 30> kCategoryKeys = {
     "radiation",    "user"};
 
 inline constexpr std::size_t kCategoryCount = kCategoryKeys.size();
+// The key list under the name the converter's state uses for it.
+inline constexpr const auto& list_units = kCategoryKeys;
 inline constexpr std::size_t kUserCategory = kCategoryCount - 1;
 
 // Position of a key in kCategoryKeys, or nothing for a text that is no key.

@@ -1,0 +1,195 @@
+#include "converter/engine/number_text.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "converter/engine/number_bases.h"
+
+namespace qx::engine {
+
+namespace {
+
+std::size_t put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return text.size();
+}
+
+char upperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+}  // namespace
+
+std::size_t writeNumberText(double value, bool upper, char* out) {
+  if (std::isnan(value)) return put(out, upper ? "NAN" : "NaN");
+  if (std::isinf(value)) {
+    if (value > 0) return put(out, upper ? "INFINITY" : "Infinity");
+    return put(out, upper ? "-INFINITY" : "-Infinity");
+  }
+  if (value == 0.0) return put(out, "0");
+  std::size_t len = 0;
+  if (value < 0) {
+    out[len++] = '-';
+    value = -value;
+  }
+  // Shortest round-trip digits d1.d2...dk e X, nearest to the value among equals.
+  char sci[32];
+  const auto result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+  const char* end = result.ptr;
+  char digits[20];
+  int k = 0;
+  const char* p = sci;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p != '.') digits[k++] = *p;
+  }
+  int exp10 = 0;
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exp10);  // from_chars reads the '-'
+  const int n = exp10 + 1;  // value = 0.d1...dk x 10^n
+  if (k <= n && n <= 21) {
+    std::memcpy(out + len, digits, static_cast<std::size_t>(k));
+    len += static_cast<std::size_t>(k);
+    for (int i = k; i < n; ++i) out[len++] = '0';
+  } else if (0 < n && n <= 21) {
+    std::memcpy(out + len, digits, static_cast<std::size_t>(n));
+    len += static_cast<std::size_t>(n);
+    out[len++] = '.';
+    std::memcpy(out + len, digits + n, static_cast<std::size_t>(k - n));
+    len += static_cast<std::size_t>(k - n);
+  } else if (-6 < n && n <= 0) {
+    out[len++] = '0';
+    out[len++] = '.';
+    for (int i = n; i < 0; ++i) out[len++] = '0';
+    std::memcpy(out + len, digits, static_cast<std::size_t>(k));
+    len += static_cast<std::size_t>(k);
+  } else {
+    out[len++] = digits[0];
+    if (k > 1) {
+      out[len++] = '.';
+      std::memcpy(out + len, digits + 1, static_cast<std::size_t>(k - 1));
+      len += static_cast<std::size_t>(k - 1);
+    }
+    out[len++] = upper ? 'E' : 'e';
+    out[len++] = (n - 1 < 0) ? '-' : '+';
+    const auto [ptr, ec] = std::to_chars(out + len, out + kNumberTextCapacity, std::abs(n - 1));
+    len = static_cast<std::size_t>(ptr - out);
+  }
+  return len;
+}
+
+std::string numberText(double value, bool upper) {
+  char buffer[kNumberTextCapacity];
+  return std::string(buffer, writeNumberText(value, upper, buffer));
+}
+
+namespace {
+
+constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// Power-of-two exponent of the value's last significant bit (V8's Double::Exponent): the
+// value is a 53-bit whole number times 2^exponent.
+int binaryExponent(double d) {
+  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  return (biased == 0) ? -1074 : biased - 1075;
+}
+
+// The digits of a finite nonzero value in the radix, written the way V8's
+// DoubleToRadixCString writes them: fraction digits while they still tell the value apart
+// from its neighbours, rounded half to even; integer digits past the precision as zeros.
+std::string fractionalRadixText(double value, int radix) {
+  constexpr int kBufferSize = 2200;
+  std::array<char, kBufferSize> buffer{};
+  int integerCursor = kBufferSize / 2;
+  int fractionCursor = integerCursor;
+  const bool negative = value < 0;
+  if (negative) value = -value;
+
+  double integer = std::floor(value);
+  double fraction = value - integer;
+  double delta = 0.5 * (std::nextafter(value, HUGE_VAL) - value);
+  delta = std::max(std::nextafter(0.0, 1.0), delta);
+  if (fraction >= delta) {
+    buffer[static_cast<std::size_t>(fractionCursor++)] = '.';
+    do {
+      fraction *= radix;
+      delta *= radix;
+      const int digit = static_cast<int>(fraction);
+      buffer[static_cast<std::size_t>(fractionCursor++)] = kDigits[digit];
+      fraction -= digit;
+      if (fraction > 0.5 || (fraction == 0.5 && (digit & 1))) {
+        if (fraction + delta > 1) {
+          // Round up, carrying through the digits already written.
+          while (true) {
+            fractionCursor--;
+            if (fractionCursor == kBufferSize / 2) {
+              integer += 1;
+              break;
+            }
+            const char c = buffer[static_cast<std::size_t>(fractionCursor)];
+            const int d = c > '9' ? (c - 'a' + 10) : (c - '0');
+            if (d + 1 < radix) {
+              buffer[static_cast<std::size_t>(fractionCursor++)] = kDigits[d + 1];
+              break;
+            }
+          }
+          break;
+        }
+      }
+    } while (fraction >= delta);
+  }
+  while (binaryExponent(integer / radix) > 0) {
+    integer /= radix;
+    buffer[static_cast<std::size_t>(--integerCursor)] = '0';
+  }
+  do {
+    const double remainder = std::fmod(integer, radix);
+    buffer[static_cast<std::size_t>(--integerCursor)] = kDigits[static_cast<int>(remainder)];
+    integer = (integer - remainder) / radix;
+  } while (integer > 0);
+  if (negative) buffer[static_cast<std::size_t>(--integerCursor)] = '-';
+  return std::string(buffer.data() + integerCursor,
+                     static_cast<std::size_t>(fractionCursor - integerCursor));
+}
+
+constexpr double kTwo53 = 9007199254740992.0;
+
+}  // namespace
+
+std::string radixText(double value, int radix, bool upper) {
+  if (radix < 2 || radix > 36 || radix == 10) return numberText(value, upper);
+  if (std::isnan(value)) return upper ? "NAN" : "NaN";
+  if (std::isinf(value)) {
+    if (value > 0) return upper ? "INFINITY" : "Infinity";
+    return upper ? "-INFINITY" : "-Infinity";
+  }
+  if (value == 0.0) return "0";
+  std::string text;
+  const double magnitude = std::abs(value);
+  if (magnitude < kTwo53 && std::floor(magnitude) == magnitude) {
+    // Whole and exact: plain digits, the common case.
+    char digits[64];
+    int pos = 64;
+    auto whole = static_cast<std::uint64_t>(magnitude);
+    do {
+      digits[--pos] = kDigits[whole % static_cast<unsigned>(radix)];
+      whole /= static_cast<unsigned>(radix);
+    } while (whole != 0);
+    if (value < 0) digits[--pos] = '-';
+    text.assign(digits + pos, static_cast<std::size_t>(64 - pos));
+  } else {
+    text = fractionalRadixText(value, radix);
+  }
+  if (upper) {
+    for (char& c : text) c = upperCase(c);
+  }
+  return text;
+}
+
+std::string base_conversion(std::size_t base, double value) {
+  return radixText(value, radixOf(base), true);
+}
+
+}  // namespace qx::engine
