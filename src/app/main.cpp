@@ -1,2 +1,90 @@
-// Entry of the desktop app.
-int main() { return 0; }
+// Entry of the desktop app: SDL2 window, our runtime's services, the preloader and the main
+// module.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/sdl_services.h"
+#include "app/window.h"
+#include "platform/services/services.h"
+#include "render/painter.h"
+#include "render/text_engine.h"
+#include "shell/application.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path programDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) return exe.parent_path();
+  char* base = SDL_GetBasePath();
+  fs::path p = base ? fs::path(base) : fs::current_path();
+  SDL_free(base);
+  return p;
+}
+
+long residentKb() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Measurement switches for the benchmarks: leave after the first frame, report figures.
+  bool firstFrameOnly = false, report = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--first-frame") == 0) firstFrameOnly = true;
+    if (std::strcmp(argv[i], "--report") == 0) report = true;
+  }
+  // A window surface without a GL renderer behind it starts faster and holds far less memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  {
+    qx::platform::SteadyClock clock;
+    qx::platform::EventLoop loop(clock);
+    qx::render::TextEngine text;
+    qx::render::Painter painter(text);
+    qx::platform::DirectoryAppFiles appFiles(programDir());
+    qx::platform::DirectoryDocuments documents(qx::platform::DirectoryDocuments::userDocumentsDir(), loop);
+    qx::platform::FileKeyValueStores stores(qx::platform::FileKeyValueStores::userDataDir());
+    qx::app::SdlClipboard clipboard;
+    qx::app::SdlDevice device;
+    qx::platform::Log log(true);
+    qx::platform::Services services{&loop, &appFiles, &documents, &stores, &clipboard, &device, &log, &text};
+
+    qx::platform::Stage stage;
+    qx::app::Window window(stage, loop, device, painter);
+    if (!window.ok()) {
+      std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+      SDL_Quit();
+      return 1;
+    }
+    qx::shell::Application app(stage, services);
+    qx::app::WindowOptions options;
+    options.exitAfterFirstFrame = firstFrameOnly;
+    options.onFirstFrame = [&] {
+      if (report) std::fprintf(stderr, "first frame at %.1f ms\n", clock.nowMs());
+    };
+    window.run(options);
+    if (report) std::fprintf(stderr, "resident memory %ld kB\n", residentKb());
+  }
+  SDL_Quit();
+  return 0;
+}

@@ -58,6 +58,9 @@ std::optional<std::string> DirectoryDocuments::read(const std::string& relative)
 namespace {
 
 struct FdCloser {
+  explicit FdCloser(int f) : fd(f) {}
+  FdCloser(const FdCloser&) = delete;
+  FdCloser& operator=(const FdCloser&) = delete;
   int fd;
   ~FdCloser() {
     if (fd >= 0) ::close(fd);
@@ -80,7 +83,7 @@ std::optional<std::string> DirectoryDocuments::write(
   temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial_++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return errnoText("cannot open " + temp.string());
-  auto closer = std::make_shared<FdCloser>(FdCloser{fd});
+  auto closer = std::make_shared<FdCloser>(fd);
   auto faultAfter = faults_.failAfterBytes;
   loop_.post([closer, temp, target, text = std::move(text), faultAfter, done = std::move(done)] {
     WriteResult result;

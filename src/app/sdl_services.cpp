@@ -1,0 +1,25 @@
+#include "app/sdl_services.h"
+
+#include <SDL.h>
+
+namespace qx::app {
+
+std::string SdlClipboard::text() const {
+  char* t = SDL_GetClipboardText();
+  std::string out = t ? t : "";
+  SDL_free(t);
+  return out;
+}
+
+void SdlClipboard::setText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void SdlDevice::setKeepAwake(bool on) {
+  keepAwake_ = on;
+  if (on) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+}  // namespace qx::app

@@ -1,0 +1,170 @@
+#include "app/window.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qx::app {
+
+using platform::keys::Back;
+
+namespace {
+
+int mapKey(SDL_Keycode k) {
+  namespace keys = platform::keys;
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return keys::Back;
+    case SDLK_LEFT: return keys::Left;
+    case SDLK_RIGHT: return keys::Right;
+    case SDLK_MENU:
+    case SDLK_APPLICATION: return keys::Menu;
+    case SDLK_AC_SEARCH: return keys::Search;
+    case SDLK_BACKSPACE: return keys::Backspace;
+    case SDLK_DELETE: return keys::Delete;
+    case SDLK_HOME: return keys::Home;
+    case SDLK_END: return keys::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return keys::Enter;
+    default: return static_cast<int>(k);
+  }
+}
+
+}  // namespace
+
+Window::Window(platform::Stage& stage, platform::EventLoop& loop, const platform::Device& device,
+               const render::Painter& painter)
+    : stage_(stage), loop_(loop), device_(device), painter_(painter) {
+  window_ = SDL_CreateWindow("Quantorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(platform::Stage::kWidth),
+                             static_cast<int>(platform::Stage::kHeight),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) SDL_StartTextInput();
+}
+
+Window::~Window() {
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+platform::Point Window::toDesign(int wx, int wy) const {
+  // Mouse positions are in window points; the surface may have more pixels (HiDPI).
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  double px = s && ww > 0 ? static_cast<double>(s->w) / ww : 1;
+  double py = s && wh > 0 ? static_cast<double>(s->h) / wh : 1;
+  return {(wx * px - offX_) / scale_, (wy * py - offY_) / scale_};
+}
+
+bool Window::present() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return false;
+  bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
+                surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
+  SDL_Surface* target = surface;
+  if (!direct) {
+    target = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) return false;
+  }
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  cairo_surface_t* cs = cairo_image_surface_create_for_data(
+      static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h,
+      target->pitch);
+  cairo_t* cr = cairo_create(cs);
+  scale_ = std::min(target->w / platform::Stage::kWidth, target->h / platform::Stage::kHeight);
+  offX_ = std::floor((target->w - platform::Stage::kWidth * scale_) / 2);
+  offY_ = std::floor((target->h - platform::Stage::kHeight * scale_) / 2);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  cairo_translate(cr, offX_, offY_);
+  cairo_scale(cr, scale_, scale_);
+  painter_.paintStage(stage_, cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(cs);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (!direct) {
+    SDL_BlitSurface(target, nullptr, surface, nullptr);
+    SDL_FreeSurface(target);
+  }
+  SDL_UpdateWindowSurface(window_);
+  stage_.clearDirty();
+  return true;
+}
+
+bool Window::handle(const void* raw) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  switch (e.type) {
+    case SDL_QUIT: closed_ = true; return true;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        stage_.markDirty();
+      } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        stage_.pointerLeave();
+      }
+      return true;
+    case SDL_MOUSEMOTION: {
+      platform::Point p = toDesign(e.motion.x, e.motion.y);
+      stage_.pointerMove(p.x, p.y);
+      return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        platform::Point p = toDesign(e.button.x, e.button.y);
+        stage_.pointerDown(p.x, p.y);
+      }
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        platform::Point p = toDesign(e.button.x, e.button.y);
+        stage_.pointerUp(p.x, p.y);
+      }
+      return true;
+    case SDL_KEYDOWN: stage_.keyDown(mapKey(e.key.keysym.sym)); return true;
+    case SDL_TEXTINPUT: stage_.textInput(e.text.text); return true;
+    default: return false;
+  }
+}
+
+void Window::run(const WindowOptions& options) {
+  bool first = true;
+  const Uint32 frameMs = 16;
+  Uint32 lastTick = SDL_GetTicks();
+  while (!closed_ && !device_.exitRequested()) {
+    loop_.drain();
+    bool animating = loop_.wantsFrames();
+    SDL_Event e;
+    bool got;
+    if (animating || stage_.dirty() || !loop_.idle()) {
+      Uint32 now = SDL_GetTicks();
+      int wait = static_cast<int>(frameMs) - static_cast<int>(now - lastTick);
+      got = SDL_WaitEventTimeout(&e, std::max(wait, 0)) == 1;
+    } else {
+      // Nothing moves: sleep until the user does something.
+      got = SDL_WaitEvent(&e) == 1;
+    }
+    while (got) {
+      handle(&e);
+      loop_.drain();
+      got = SDL_PollEvent(&e) == 1;
+    }
+    Uint32 now = SDL_GetTicks();
+    if (loop_.wantsFrames() && now - lastTick >= frameMs) {
+      lastTick = now;
+      loop_.tick();
+      loop_.drain();
+    }
+    if (stage_.dirty()) {
+      present();
+      if (first) {
+        first = false;
+        if (options.onFirstFrame) options.onFirstFrame();
+        if (options.exitAfterFirstFrame) return;
+      }
+    }
+  }
+}
+
+}  // namespace qx::app

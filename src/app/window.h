@@ -1,0 +1,48 @@
+// The desktop window: shows the stage scaled to fit with its aspect ratio kept, turns mouse,
+// touch and keys into stage input, and draws only when something changed.
+#pragma once
+
+#include <functional>
+
+#include "platform/display/stage.h"
+#include "platform/runtime/event_loop.h"
+#include "platform/services/device.h"
+#include "render/painter.h"
+
+struct SDL_Window;
+
+namespace qx::app {
+
+struct WindowOptions {
+  bool exitAfterFirstFrame = false;  // for start-up measurements
+  // Runs once, right after the first frame has been presented.
+  std::function<void()> onFirstFrame;
+};
+
+class Window {
+ public:
+  Window(platform::Stage& stage, platform::EventLoop& loop, const platform::Device& device,
+         const render::Painter& painter);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool ok() const { return window_ != nullptr; }
+  // Runs until the window is closed or the app asks to exit.
+  void run(const WindowOptions& options);
+
+ private:
+  bool present();
+  platform::Point toDesign(int wx, int wy) const;
+  bool handle(const void* sdlEvent);
+
+  platform::Stage& stage_;
+  platform::EventLoop& loop_;
+  const platform::Device& device_;
+  const render::Painter& painter_;
+  SDL_Window* window_ = nullptr;
+  double scale_ = 1, offX_ = 0, offY_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace qx::app
