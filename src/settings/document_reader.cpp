@@ -1,0 +1,98 @@
+#include "settings/document_reader.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+
+#include "platform/services/device.h"
+#include "settings/utf8.h"
+
+namespace qx::settings {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  constexpr std::string_view ws = " \t\r\n";
+  std::size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  std::size_t e = s.find_last_not_of(ws);
+  return s.substr(b, e - b + 1);
+}
+
+// The element's own text (its text and CDATA children), without surrounding white space.
+std::string elementText(const pugi::xml_node& element) {
+  std::string text;
+  for (pugi::xml_node child : element.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+      text += child.value();
+    }
+  }
+  return std::string(trimmed(text));
+}
+
+std::string attribute(const pugi::xml_node& element, const char* name) {
+  return element.attribute(name).value();
+}
+
+void readPrefs(const pugi::xml_node& root, SettingsDocument& doc) {
+  for (pugi::xml_node prefs : root.children("prefs")) {
+    for (pugi::xml_node child : prefs.children()) {
+      if (child.type() != pugi::node_element) continue;
+      doc.prefs.push_back({child.name(), elementText(child)});
+    }
+  }
+}
+
+void readSavedRows(const pugi::xml_node& root, SettingsDocument& doc) {
+  for (pugi::xml_node index : root.children("converter_index")) {
+    for (pugi::xml_node unit : index.children("Unit")) {
+      doc.units.push_back({attribute(unit, "Nom"), attribute(unit, "InputIndex"),
+                           attribute(unit, "OutputIndex")});
+    }
+  }
+}
+
+void readUserUnits(const pugi::xml_node& root, SettingsDocument& doc) {
+  for (std::size_t i = 0; i < engine::kUserCategory; ++i) {
+    std::string element = "UserUnit_" + std::string(engine::kCategoryKeys[i]);
+    for (pugi::xml_node list : root.children(element.c_str())) {
+      for (pugi::xml_node unit : list.children("unit")) {
+        doc.userUnits[i].push_back({attribute(unit, "UnitName"), attribute(unit, "UnitValue")});
+      }
+    }
+  }
+  for (pugi::xml_node list : root.children("UserUnit_user")) {
+    for (pugi::xml_node unit : list.children("unit")) {
+      doc.userRefUnits.push_back({attribute(unit, "UnitName"), attribute(unit, "UnitValue"),
+                                  attribute(unit, "UnitReference"),
+                                  attribute(unit, "UnitOperator")});
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<SettingsDocument> parse_document(std::string_view text, platform::Log& log) {
+  if (text.size() > kMaxDocumentBytes) {
+    log.debug("settings: document of " + std::to_string(text.size()) + " bytes refused");
+    return std::nullopt;
+  }
+  const std::string utf8 = repair_utf8(text);
+  pugi::xml_document xml;
+  pugi::xml_parse_result parsed =
+      xml.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed) {
+    log.debug(std::string("settings: not well-formed XML: ") + parsed.description() +
+              " at offset " + std::to_string(parsed.offset));
+    return std::nullopt;
+  }
+  pugi::xml_node root = xml.document_element();
+  if (!root) return std::nullopt;
+  SettingsDocument doc;
+  readPrefs(root, doc);
+  readSavedRows(root, doc);
+  readUserUnits(root, doc);
+  return doc;
+}
+
+}  // namespace qx::settings

@@ -1,0 +1,24 @@
+// Parses a settings document text into what the merge reads.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "settings/settings_document.h"
+
+namespace qx::platform {
+class Log;
+}
+
+namespace qx::settings {
+
+// Settings documents are a few kilobytes; a text far beyond that is no settings document.
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
+
+// The document, or nothing when the text is not well-formed XML (or larger than
+// kMaxDocumentBytes). Bytes that are not UTF-8 read as U+FFFD. The root element may have
+// any name; elements the document does not define are passed over.
+std::optional<SettingsDocument> parse_document(std::string_view text, platform::Log& log);
+
+}  // namespace qx::settings

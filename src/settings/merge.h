@@ -1,0 +1,30 @@
+// The start-up merge of the user's settings document with the shipped default document.
+#pragma once
+
+#include <vector>
+
+#include "converter/engine/user_units.h"
+#include "settings/settings_document.h"
+#include "settings/settings_state.h"
+
+namespace qx::platform {
+class Log;
+}
+
+namespace qx::settings {
+
+// Merges the user's document over the default one into the state (both must be present; the
+// two may be the same document). Preferences come from the user's document, the version pair
+// from whichever the version rule picks, saved rows from one document only, user units from
+// the default document first and the user's after them, duplicates removed. What a hand-edited
+// document holds that the system cannot use (unknown names, a current_unit that is no
+// category, user units for temperature or fuel_economy) is skipped with one debug line.
+void merge_config(SettingsState& state, const SettingsDocument& user,
+                  const SettingsDocument& defaults, platform::Log& log);
+
+// Removes, in place, every entry equal to an earlier one; survivors keep their order. Pairs
+// are equal when name and value texts are; records when all four texts are (exact texts).
+void remove_doublons(std::vector<engine::UserUnit>& list);
+void remove_doublons(std::vector<engine::UserRefUnit>& list);
+
+}  // namespace qx::settings

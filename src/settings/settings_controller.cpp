@@ -1,0 +1,149 @@
+#include "settings/settings_controller.h"
+
+#include <stdexcept>
+
+#include "platform/services/loader.h"
+#include "settings/document_reader.h"
+#include "settings/document_writer.h"
+#include "settings/merge.h"
+
+namespace qx::settings {
+
+using platform::EventType;
+
+namespace {
+
+const std::string kPath(kSettingsPath);
+const std::string kEntry(kConfigEntry);
+
+}  // namespace
+
+SettingsController::SettingsController(SettingsState& state, SaveMode mode,
+                                       const platform::Services& services, SettingsHooks hooks)
+    : state_(state), mode_(mode), services_(services), hooks_(std::move(hooks)) {
+  if (!services_.loop || !services_.appFiles || !services_.documents || !services_.stores ||
+      !services_.device || !services_.log) {
+    throw std::invalid_argument("SettingsController needs loop, files, stores, device and log");
+  }
+  savedstuff_ = services_.stores->open(std::string(kStoreName));
+  loader_ = std::make_unique<platform::TextLoader>(*services_.loop, *services_.appFiles);
+  loader_->addEventListener(EventType::Complete, this, &SettingsController::onCompleteHandler);
+  loader_->addEventListener(EventType::IOError, this, &SettingsController::ioErrorXML);
+}
+
+SettingsController::~SettingsController() { *alive_ = false; }
+
+// --- reading ---------------------------------------------------------------------------------
+
+void SettingsController::read_config() {
+  if (mode_ == SaveMode::KeyValue) {
+    loader_->load(kPath);
+    return;
+  }
+  ReadResult user = read_config_local(SettingsFile::User);
+  ReadResult defaults = read_config_local(SettingsFile::Default);
+  const SettingsDocument* d = defaults.document ? &*defaults.document : nullptr;
+  // A user file that is not there counts as a first start; one that does not parse does not,
+  // so the defaults stand in without replacing it until the next write.
+  const bool firstStart = user.status == ReadResult::Status::None;
+  const SettingsDocument* u = user.document ? &*user.document : d;
+  treat_config(u, d, firstStart, false);
+}
+
+ReadResult SettingsController::read_config_local(SettingsFile which) {
+  const bool isUser = which == SettingsFile::User;
+  std::optional<std::string> text =
+      isUser ? services_.documents->read(kPath) : services_.appFiles->read(kPath);
+  ReadResult result;
+  if (!text) {
+    services_.log->debug(std::string("settings: no readable ") + (isUser ? "user" : "default") +
+                         " file " + kPath);
+    return result;
+  }
+  result.document = parse_document(*text, *services_.log);
+  result.status = result.document ? ReadResult::Status::Parsed : ReadResult::Status::Unparsable;
+  return result;
+}
+
+void SettingsController::onCompleteHandler(platform::Event&) {
+  std::optional<SettingsDocument> defaults = parse_document(loader_->data(), *services_.log);
+  std::optional<std::string> config = savedstuff_->get(kEntry);
+  if (!defaults) {
+    treat_config(nullptr, nullptr, !config, true);
+    return;
+  }
+  if (!config) {
+    treat_config(&*defaults, &*defaults, true, false);
+    return;
+  }
+  std::optional<SettingsDocument> user = parse_document(*config, *services_.log);
+  if (!user) services_.log->debug("settings: stored Config unreadable, the defaults stand in");
+  treat_config(user ? &*user : &*defaults, &*defaults, false, false);
+}
+
+void SettingsController::ioErrorXML(platform::Event& event) {
+  services_.log->debug("settings: default document not loaded: " + event.text);
+  treat_config(nullptr, nullptr, !savedstuff_->get(kEntry), true);
+}
+
+void SettingsController::treat_config(const SettingsDocument* user,
+                                      const SettingsDocument* defaults, bool firstStart,
+                                      bool loadFailed) {
+  if (user && defaults && !loadFailed) {
+    merge_config(state_, *user, *defaults, *services_.log);
+  } else {
+    services_.log->debug("settings: no default document, nothing merged");
+  }
+  if (firstStart) write_config();
+  if (hooks_.openMenu) hooks_.openMenu();
+}
+
+// --- writing ---------------------------------------------------------------------------------
+
+void SettingsController::write_config() {
+  std::string text = write_document(state_);
+  if (mode_ == SaveMode::File) {
+    write_config_local(std::move(text));
+    return;
+  }
+  savedstuff_->set(kEntry, std::move(text));
+  if (!savedstuff_->flush()) services_.log->debug("settings: the store could not be flushed");
+}
+
+void SettingsController::write_config_local(std::string text) {
+  // Counted before the call, in case a documents service reports its completion at once.
+  ++writesInFlight_;
+  std::optional<std::string> error = services_.documents->write(
+      kPath, std::move(text), [this, alive = alive_](const platform::WriteResult& result) {
+        if (*alive) WrittenComplete(result);
+      });
+  if (!error) return;
+  --writesInFlight_;
+  services_.log->debug("settings: write not started: " + *error);
+  quitWhenWritten();
+}
+
+void SettingsController::WrittenComplete(const platform::WriteResult& result) {
+  if (writesInFlight_ > 0) --writesInFlight_;
+  // The documents service replaces the file only once the whole text is down, so a broken
+  // write leaves the previous file as it was and a requested quit can still go ahead.
+  if (!result.ok) services_.log->debug("settings: write failed, previous file kept: " + result.error);
+  quitWhenWritten();
+}
+
+void SettingsController::quitWhenWritten() {
+  // An earlier write may still be on its way; ending now would drop the later state.
+  if (quit_ && writesInFlight_ == 0) quitter();
+}
+
+void SettingsController::app_close_up() {
+  quit_ = true;
+  write_config();
+}
+
+void SettingsController::quitter() {
+  services_.device->setKeepAwake(false);
+  services_.device->exit();
+}
+
+}  // namespace qx::settings

@@ -1,0 +1,64 @@
+// The state the settings document carries: the shell's fields and the converter's saved state.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converter/engine/categories.h"
+#include "converter/engine/user_units.h"
+
+namespace qx::settings {
+
+// The converter's part of the settings. Per-category arrays are indexed by the category's
+// position in engine::kCategoryKeys.
+struct ConverterState {
+  std::string current_unit;  // a Category key, or empty until a category is chosen
+  int index_input = 0;       // rows of the current category, input and output side
+  int index_output = 0;
+  std::array<int, engine::kCategoryCount> index_key_input{};   // index_<key>_input
+  std::array<int, engine::kCategoryCount> index_key_output{};  // index_<key>_output
+  // list_<key>_user of the 29 built-in categories ("user" has list_user_user instead).
+  std::array<std::vector<engine::UserUnit>, engine::kUserCategory> list_key_user;
+  std::vector<engine::UserRefUnit> list_user_user;
+
+  bool operator==(const ConverterState&) const = default;
+};
+
+// The shell's fields that travel in the document, with their values at construction.
+struct SettingsState {
+  std::string versionT = "1.0.7";
+  double version = 7;
+  std::string firstStart = "yes";
+  std::string language = "UK";
+  std::string current_tool = "converter";
+  ConverterState converter;
+
+  bool operator==(const SettingsState&) const = default;
+};
+
+// Saved rows come from a document the user may have edited. The merge keeps them at 0 or
+// above; it cannot know how many rows a category has, so whoever shows a category clamps
+// them against its row count with this before using one.
+constexpr int clamp_row(int row, std::size_t rowCount) {
+  if (row < 0 || rowCount == 0) return 0;
+  if (static_cast<std::size_t>(row) >= rowCount) return static_cast<int>(rowCount - 1);
+  return row;
+}
+
+// Where the settings live: files (the user's copy under the documents directory) or the
+// entry "Config" of the key-value store, for players that cannot write files.
+enum class SaveMode { File, KeyValue };
+
+// Browser plug-ins, stand-alone and embedded players cannot write files; the comparison is
+// exact, so other spellings mean files.
+constexpr SaveMode save_mode_for_player(std::string_view playerType) {
+  if (playerType == "PlugIn" || playerType == "StandAlone" || playerType == "ActiveX") {
+    return SaveMode::KeyValue;
+  }
+  return SaveMode::File;
+}
+
+}  // namespace qx::settings
