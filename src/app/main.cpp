@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,9 +46,11 @@ long residentKb() {
 int main(int argc, char** argv) {
   // Measurement switches for the benchmarks: leave after the first frame, report figures.
   bool firstFrameOnly = false, report = false;
+  double runMs = 0;  // leave after this long (0: run until closed)
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-frame") == 0) firstFrameOnly = true;
     if (std::strcmp(argv[i], "--report") == 0) report = true;
+    if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc) runMs = std::atof(argv[++i]);
   }
   // A window surface without a GL renderer behind it starts faster and holds far less memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -79,11 +82,18 @@ int main(int argc, char** argv) {
     qx::shell::Application app(stage, services);
     qx::app::WindowOptions options;
     options.exitAfterFirstFrame = firstFrameOnly;
+    options.exitAfterMs = runMs;
     options.onFirstFrame = [&] {
-      if (report) std::fprintf(stderr, "first frame at %.1f ms\n", clock.nowMs());
+      if (report) {
+        // Wall-clock time, so that a script can count from the moment it started the process.
+        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+        std::fprintf(stderr, "first-frame-epoch-ns %lld\n", static_cast<long long>(ns));
+      }
     };
     window.run(options);
-    if (report) std::fprintf(stderr, "resident memory %ld kB\n", residentKb());
+    if (report) std::fprintf(stderr, "resident-kb %ld\n", residentKb());
   }
   SDL_Quit();
   return 0;

@@ -132,12 +132,14 @@ void Window::run(const WindowOptions& options) {
   bool first = true;
   const Uint32 frameMs = 16;
   Uint32 lastTick = SDL_GetTicks();
+  const Uint32 started = SDL_GetTicks();
   while (!closed_ && !device_.exitRequested()) {
+    if (options.exitAfterMs > 0 && SDL_GetTicks() - started >= options.exitAfterMs) return;
     loop_.drain();
     bool animating = loop_.wantsFrames();
     SDL_Event e;
     bool got;
-    if (animating || stage_.dirty() || !loop_.idle()) {
+    if (animating || stage_.dirty() || !loop_.idle() || options.exitAfterMs > 0) {
       Uint32 now = SDL_GetTicks();
       int wait = static_cast<int>(frameMs) - static_cast<int>(now - lastTick);
       got = SDL_WaitEventTimeout(&e, std::max(wait, 0)) == 1;

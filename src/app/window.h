@@ -15,6 +15,7 @@ namespace qx::app {
 
 struct WindowOptions {
   bool exitAfterFirstFrame = false;  // for start-up measurements
+  double exitAfterMs = 0;            // for memory measurements; 0 runs until closed
   // Runs once, right after the first frame has been presented.
   std::function<void()> onFirstFrame;
 };
