@@ -192,6 +192,11 @@ void Painter::paintObject(const DisplayObject& o, cairo_t* cr, bool highQuality)
   cairo_save(cr);
   cairo_matrix_t m = toCairo(o.transform());
   cairo_transform(cr, &m);
+  if (const auto& clip = o.clipRect()) {
+    // Set before a group is made: the group is composited through it too.
+    cairo_rectangle(cr, clip->x, clip->y, clip->w, clip->h);
+    cairo_clip(cr);
+  }
   if (needsGroup(o)) {
     paintGrouped(o, cr, highQuality);
   } else {

@@ -74,6 +74,11 @@ Rect DisplayObject::localBounds() const {
     if (!c->visible_ || !c->presentInParent()) continue;
     r = r.united(c->transform().mapRect(c->localBounds()));
   }
+  if (clipRect_ && !r.empty()) {
+    double l = std::max(r.x, clipRect_->x), t = std::max(r.y, clipRect_->y);
+    double rr = std::min(r.right(), clipRect_->right()), b = std::min(r.bottom(), clipRect_->bottom());
+    r = rr > l && b > t ? Rect{l, t, rr - l, b - t} : Rect{};
+  }
   return r;
 }
 
@@ -190,6 +195,12 @@ void DisplayObject::setFrames(int from, int to) {
   invalidate();
 }
 
+void DisplayObject::setClipRect(std::optional<Rect> r) {
+  if (clipRect_ == r) return;
+  clipRect_ = r;
+  invalidate();
+}
+
 bool DisplayObject::presentInParent() const {
   if (frameFrom_ == 0) return true;
   auto* clip = dynamic_cast<const Clip*>(parent_);
@@ -212,6 +223,7 @@ Point DisplayObject::localToGlobal(Point p) const { return concatenatedTransform
 DisplayObject* DisplayObject::hitTest(Point inParent) {
   if (!visible_ || !presentInParent()) return nullptr;
   Point local = transform().inverted().apply(inParent);
+  if (clipRect_ && !clipRect_->contains(local.x, local.y)) return nullptr;
   if (hitArea_) {
     Matrix areaToMe = hitArea_->concatenatedTransform();
     Matrix meToStage = concatenatedTransform();

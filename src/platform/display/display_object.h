@@ -123,6 +123,11 @@ class DisplayObject : public EventDispatcher {
   void setFrames(int from, int to);
   bool presentInParent() const;
 
+  // A rectangle in own coordinates outside which neither the object nor its children paint or
+  // take the pointer (a scrolling list's window); none by default.
+  const std::optional<Rect>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rect> r);
+
   // The transform from this object's coordinates to the stage's.
   Matrix concatenatedTransform() const;
   Point globalToLocal(Point stagePoint) const;
@@ -158,6 +163,7 @@ class DisplayObject : public EventDispatcher {
   std::optional<Rgb> tint_;
   std::vector<GlowFilter> filters_;
   int frameFrom_ = 0, frameTo_ = 0;
+  std::optional<Rect> clipRect_;
   std::vector<std::pair<std::string, double>> numbers_;
 };
 
