@@ -37,44 +37,45 @@ std::size_t writeNumberText(double value, bool upper, char* out) {
   }
   // Shortest round-trip digits d1.d2...dk e X, nearest to the value among equals.
   char sci[32];
-  const auto result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
-  const char* end = result.ptr;
+  const char* end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific).ptr;
   char digits[20];
   int k = 0;
   const char* p = sci;
-  for (; p < end && *p != 'e'; ++p) {
+  for (; *p != 'e'; ++p) {
     if (*p != '.') digits[k++] = *p;
   }
   int exp10 = 0;
-  std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exp10);  // from_chars reads the '-'
+  for (const char* q = p + 2; q < end; ++q) exp10 = exp10 * 10 + (*q - '0');
+  if (p[1] == '-') exp10 = -exp10;
   const int n = exp10 + 1;  // value = 0.d1...dk x 10^n
+  const auto copy = [&](const char* from, int count) {
+    std::memcpy(out + len, from, static_cast<std::size_t>(count));
+    len += static_cast<std::size_t>(count);
+  };
   if (k <= n && n <= 21) {
-    std::memcpy(out + len, digits, static_cast<std::size_t>(k));
-    len += static_cast<std::size_t>(k);
+    copy(digits, k);
     for (int i = k; i < n; ++i) out[len++] = '0';
   } else if (0 < n && n <= 21) {
-    std::memcpy(out + len, digits, static_cast<std::size_t>(n));
-    len += static_cast<std::size_t>(n);
+    copy(digits, n);
     out[len++] = '.';
-    std::memcpy(out + len, digits + n, static_cast<std::size_t>(k - n));
-    len += static_cast<std::size_t>(k - n);
+    copy(digits + n, k - n);
   } else if (-6 < n && n <= 0) {
     out[len++] = '0';
     out[len++] = '.';
     for (int i = n; i < 0; ++i) out[len++] = '0';
-    std::memcpy(out + len, digits, static_cast<std::size_t>(k));
-    len += static_cast<std::size_t>(k);
+    copy(digits, k);
   } else {
     out[len++] = digits[0];
     if (k > 1) {
       out[len++] = '.';
-      std::memcpy(out + len, digits + 1, static_cast<std::size_t>(k - 1));
-      len += static_cast<std::size_t>(k - 1);
+      copy(digits + 1, k - 1);
     }
     out[len++] = upper ? 'E' : 'e';
     out[len++] = (n - 1 < 0) ? '-' : '+';
-    const auto [ptr, ec] = std::to_chars(out + len, out + kNumberTextCapacity, std::abs(n - 1));
-    len = static_cast<std::size_t>(ptr - out);
+    const int e = std::abs(n - 1);
+    if (e >= 100) out[len++] = static_cast<char>('0' + e / 100);
+    if (e >= 10) out[len++] = static_cast<char>('0' + e / 10 % 10);
+    out[len++] = static_cast<char>('0' + e % 10);
   }
   return len;
 }
