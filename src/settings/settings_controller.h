@@ -1,4 +1,12 @@
 // Reads, merges and writes the user's settings in either save mode, and quits once written.
+//
+// The main object holds a SettingsState and one controller over it, made in init once the save
+// mode is known, and forwards its own methods: write_config, write_config_local,
+// WrittenComplete, app_close_up (also Back on the menu), quitter, read_config,
+// read_config_local, onCompleteHandler, ioErrorXML and treat_config go to the members of the
+// same names; remove_doublons is in settings/merge.h. The fields the document carries are read
+// and written in the state itself, so current_tool and the converter's saved rows must be set
+// there before a write.
 #pragma once
 
 #include <cstddef>

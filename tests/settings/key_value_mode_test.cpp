@@ -58,6 +58,8 @@ struct LoadFailure {
   bool storeHoldsConfig;
 };
 
+void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.name; }
+
 class KeyValueLoadFailure : public KeyValueMode,
                             public ::testing::WithParamInterface<LoadFailure> {};
 

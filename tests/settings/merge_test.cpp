@@ -101,6 +101,8 @@ struct VersionCase {
   std::string versionT;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+
 class VersionPair : public Merge, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionPair, TakesBothFromOneDocument) {
@@ -239,6 +241,10 @@ struct DoublonCase {
   std::vector<UserUnit> in;
   std::vector<UserUnit> out;
 };
+
+void PrintTo(const DoublonCase& c, std::ostream* os) {
+  for (const auto& u : c.in) *os << "(" << u.name << ", " << u.value << ") ";
+}
 
 class RemoveDoublons : public ::testing::TestWithParam<DoublonCase> {};
 

@@ -120,6 +120,8 @@ struct Utf8Case {
   std::string out;
 };
 
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << ::testing::PrintToString(c.in); }
+
 class Utf8Repair : public ::testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Repair, KeepsValidSequencesReplacesTheRest) {
@@ -141,6 +143,8 @@ struct RowCase {
   std::string text;
   int row;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class SavedRowText : public ::testing::TestWithParam<RowCase> {};
 

@@ -69,6 +69,8 @@ struct EscapeCase {
   std::string written;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.held); }
+
 class AttributeEscaping : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(AttributeEscaping, UnitNameIsEscapedAndReadsBack) {

@@ -1,0 +1,87 @@
+// Reads an arbitrary settings document, merges it over a default document, writes the merged
+// state and checks that the written document reads back to the very same state and text.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/services/device.h"
+#include "settings/document_reader.h"
+#include "settings/document_writer.h"
+#include "settings/merge.h"
+
+namespace {
+
+using qx::settings::SettingsDocument;
+using qx::settings::SettingsState;
+
+// A default document in the shipped form, shortened to the parts the merge treats apart.
+constexpr std::string_view kDefault = R"x(<?xml version="1.0" encoding="utf-8"?>
+<root>
+  <prefs>
+    <version>7</version>
+    <versionT>1.0.7</versionT>
+    <firstStart>yes</firstStart>
+    <language>UK</language>
+    <current_tool>Converter</current_tool>
+    <current_unit/>
+    <index_input>0</index_input>
+    <index_output>0</index_output>
+  </prefs>
+  <converter_index>
+    <Unit Nom="length" InputIndex="0" OutputIndex="0"/>
+    <Unit Nom="mass" InputIndex="2" OutputIndex="1"/>
+    <Unit Nom="user" InputIndex="0" OutputIndex="0"/>
+  </converter_index>
+  <UserUnit_length>
+    <unit UnitName="marathon" UnitValue="42195"/>
+  </UserUnit_length>
+  <UserUnit_user>
+    <unit UnitName="kilotex [ktex]" UnitValue="1000" UnitReference="Tex [tex](weight of yarn in g per kilometer)" UnitOperator="multiply"/>
+    <unit UnitName="Metric Count [Nm] (length in m per 1 g of mass)&quot;" UnitValue="1000" UnitReference="Tex [tex](weight of yarn in g per kilometer)" UnitOperator="divide"/>
+  </UserUnit_user>
+</root>)x";
+
+const SettingsDocument& defaults() {
+  static const SettingsDocument doc = [] {
+    qx::platform::Log log(false);
+    auto d = qx::settings::parse_document(kDefault, log);
+    if (!d) std::abort();
+    return *d;
+  }();
+  return doc;
+}
+
+bool sameState(const SettingsState& a, const SettingsState& b) {
+  if (std::isnan(a.version) || std::isnan(b.version)) {
+    if (std::isnan(a.version) != std::isnan(b.version)) return false;
+    SettingsState x = a, y = b;
+    x.version = y.version = 0;
+    return x == y;
+  }
+  return a == b;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  qx::platform::Log log(false);
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  SettingsState state;
+  if (auto user = qx::settings::parse_document(text, log)) {
+    qx::settings::merge_config(state, *user, defaults(), log);
+  }
+  for (const auto& row : state.converter.index_key_input) {
+    if (row < 0) std::abort();
+  }
+
+  const std::string written = qx::settings::write_document(state);
+  auto back = qx::settings::parse_document(written, log);
+  if (!back) std::abort();
+  SettingsState again;
+  qx::settings::merge_config(again, *back, *back, log);
+  if (!sameState(state, again)) std::abort();
+  if (qx::settings::write_document(again) != written) std::abort();
+  return 0;
+}
