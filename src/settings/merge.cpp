@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "platform/services/device.h"
 #include "converter/engine/number_parse.h"
+#include "platform/services/device.h"
 #include "settings/saved_row.h"
 
 namespace qx::settings {
