@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "converter/engine/categories.h"
 #include "converter/engine/number_bases.h"
@@ -43,9 +44,9 @@ double roundTo15(double q) {
   const std::string s = sixteen;
   const std::size_t e = s.find('e');
   if (s[e - 1] == '5') {
-    static char exact[1200];
-    std::snprintf(exact, sizeof exact, "%.1000e", q);
-    const std::string x = exact;
+    std::vector<char> exact(1200);
+    std::snprintf(exact.data(), exact.size(), "%.1000e", q);
+    const std::string x = exact.data();
     const std::size_t xe = x.find('e');
     const bool tie = x.find_first_not_of('0', 17) >= xe;  // "d.ddddddddddddddd5000...0"
     if (tie) {

@@ -97,9 +97,10 @@ int binaryExponent(double d) {
   return (biased == 0) ? -1074 : biased - 1075;
 }
 
-// The digits of a finite nonzero value in the radix, written the way V8's
-// DoubleToRadixCString writes them: fraction digits while they still tell the value apart
-// from its neighbours, rounded half to even; integer digits past the precision as zeros.
+// The digits of a finite nonzero value in the radix, written the way the script engines
+// write them: fraction digits while they still tell the value apart from its neighbours,
+// rounded half to even; integer digits past the precision as zeros. In radix 2, 8 and 16
+// every step is exact, so the text is the double's exact expansion.
 std::string fractionalRadixText(double value, int radix) {
   constexpr int kBufferSize = 2200;
   std::array<char, kBufferSize> buffer{};
