@@ -89,7 +89,7 @@ namespace {
 
 constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-// Power-of-two exponent of the value's last significant bit (V8's Double::Exponent): the
+// Power-of-two exponent of the value's last significant bit: the
 // value is a 53-bit whole number times 2^exponent.
 int binaryExponent(double d) {
   const auto bits = std::bit_cast<std::uint64_t>(d);
