@@ -129,3 +129,13 @@ TEST(TextLoader, CompletesOrFailsLaterOnTheLoop) {
   loop.drain();
   EXPECT_EQ(seen, (std::vector<std::string>{"complete:a;b\n", "error:cannot load missing.csv"}));
 }
+
+TEST(Files, OnlyPlainFilesAreRead) {
+  TempDir dir;
+  fs::create_directories(dir.path / "config" / "Quantorix.xml");
+  std::ofstream(dir.path / "empty.txt");
+  DirectoryAppFiles files(dir.path);
+  EXPECT_FALSE(files.read("config/Quantorix.xml"));  // a folder in the file's place
+  EXPECT_FALSE(files.read("missing.txt"));
+  EXPECT_EQ(files.read("empty.txt"), "");
+}

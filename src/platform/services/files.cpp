@@ -17,6 +17,10 @@ namespace qx::platform {
 namespace fs = std::filesystem;
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
+  // Only plain files, and none so large that reading it would stall or exhaust the app.
+  constexpr std::uintmax_t kLimit = 64u << 20;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLimit || ec) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream s;

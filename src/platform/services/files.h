@@ -77,7 +77,7 @@ class DirectoryDocuments final : public Documents {
   unsigned serial_ = 0;
 };
 
-// Reads a whole file; nothing when it cannot be read.
+// Reads a whole plain file; nothing when it cannot be read, is no plain file or is over 64 MiB.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 }  // namespace qx::platform
