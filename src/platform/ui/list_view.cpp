@@ -1,0 +1,274 @@
+#include "platform/ui/list_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/stage.h"
+#include "platform/ui/label_markup.h"
+#include "platform/ui/row_view.h"
+#include "platform/ui/theme.h"
+
+namespace qx::platform::ui {
+
+ListView::ListView(const TextMetrics& metrics, EventLoop& loop, ListLayout layout, double w,
+                   double h, Rgb highlight)
+    : DisplayObject(layout.id),
+      metrics_(metrics),
+      loop_(loop),
+      layout_(std::move(layout)),
+      width_(w),
+      height_(h),
+      highlight_(highlight) {
+  area_ = &make<Shape>("area");
+  area_->rect(0, 0, width_, height_, Paint::solid(layout_.areaColour));
+  content_ = &make<DisplayObject>("rows");
+  lastRule_ = &content_->make<Shape>();
+  scrollBar_ = &make<Shape>("scrollBar");
+  scrollBar_->setMouseEnabled(false);
+  scrollBar_->setVisible(false);
+  addEventListener(EventType::MouseDown, this, &ListView::onDown);
+  addEventListener(EventType::MouseMove, this, &ListView::onMove);
+  addEventListener(EventType::RemovedFromStage, this, &ListView::onRemoved);
+  relayout();
+}
+
+ListView::~ListView() {
+  releaseStage();
+  loop_.frames().removeEventListener(EventType::EnterFrame, this, &ListView::onFrame);
+}
+
+void ListView::setData(std::vector<ListRow> rows) {
+  data_ = std::move(rows);
+  current_ = chosen_ = pressed_ = -1;
+  dragging_ = false;
+  buildRows();
+}
+
+void ListView::buildRows() {
+  content_->removeChildren();
+  rows_.clear();
+  shown_ = {0, 0};
+  rows_.reserve(data_.size());
+  std::vector<double> contents;
+  contents.reserve(data_.size());
+  for (const ListRow& record : data_) {
+    LabelText label = parseLabelMarkup(record.field(layout_.labelField));
+    RunStyle style;
+    style.size = label.size.value_or(theme::kRowTextSize);
+    style.color = theme::kRowText;
+    std::vector<StyledRun> runs;
+    runs.push_back({std::move(label.text), style});
+    auto row = std::make_unique<RowView>(metrics_, std::move(runs));
+    // Rows are shown only while they stand in the list's window.
+    row->setVisible(false);
+    rows_.push_back(&content_->addChild(std::move(row)));
+    contents.push_back(ListGeometry::contentHeight(style.size));
+  }
+  lastRule_ = &content_->make<Shape>();
+  geometry_.layout(contents, layout_.gapV);
+  relayout();
+}
+
+double ListView::visibleHeight() const { return clipRect() ? clipRect()->h : height_; }
+
+void ListView::relayout() {
+  std::vector<double> contents;
+  contents.reserve(geometry_.size());
+  for (std::size_t i = 0; i < geometry_.size(); ++i) contents.push_back(geometry_.contentHeightOf(i));
+  geometry_.layout(contents, layout_.gapV);
+  double left = layout_.gapH, rowWidth = std::max(0.0, width_ - 2 * layout_.gapH);
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    RowLook look;
+    look.left = left;
+    look.width = rowWidth;
+    look.fillHeight = geometry_.fillHeight(i);
+    look.contentTop = layout_.gapV;
+    look.contentHeight = geometry_.contentHeightOf(i);
+    look.rule = layout_.ruleColour;
+    look.fill = fillOf(static_cast<int>(i));
+    if (layout_.lines) look.divider = layout_.areaColour;
+    if (layout_.arrow) look.arrow = layout_.arrow->colour;
+    look.gapH = layout_.gapH;
+    rows_[i]->setY(geometry_.ruleTop(i));
+    rows_[i]->draw(look);
+  }
+  lastRule_->clear();
+  if (!rows_.empty()) {
+    lastRule_->rect(left, geometry_.ruleTop(rows_.size()), rowWidth, ListGeometry::kRule,
+                    Paint::solid(layout_.ruleColour));
+  }
+  physics_.setRange(maxScrollOffset(), visibleHeight());
+  applyOffset();
+}
+
+Rgb ListView::fillOf(int row) const { return row == bandRow() ? highlight_ : layout_.rowColour; }
+
+int ListView::bandRow() const {
+  if (pressing_ && !dragging_ && pressed_ >= 0 && layout_.highlightPressed) return pressed_;
+  return chosen_;
+}
+
+void ListView::paintBand() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setFill(fillOf(static_cast<int>(i)));
+}
+
+void ListView::setCurrentRow(int i) {
+  bool isRow = i >= 0 && static_cast<std::size_t>(i) < data_.size();
+  current_ = isRow ? i : -1;
+  chosen_ = isRow && layout_.showPressed ? i : -1;
+  paintBand();
+}
+
+void ListView::clearBand() {
+  chosen_ = -1;
+  pressed_ = -1;
+  paintBand();
+}
+
+void ListView::setVisibleWindow(double w, double h) {
+  setClipRect(Rect{0, 0, std::max(0.0, w), std::max(0.0, h)});
+  physics_.setRange(maxScrollOffset(), visibleHeight());
+  applyOffset();
+}
+
+void ListView::setScrollOffset(double y) {
+  stopMotion();
+  physics_.setRange(maxScrollOffset(), visibleHeight());
+  physics_.setOffset(y);
+  applyOffset();
+}
+
+Rect ListView::rowRect(std::size_t i) const {
+  if (i >= geometry_.size()) return {};
+  return {0, geometry_.ruleTop(i) - scrollOffset(), width_, geometry_.pitch(i)};
+}
+
+void ListView::applyOffset() {
+  content_->setY(-scrollOffset());
+  showVisibleRows();
+  drawScrollBar();
+}
+
+void ListView::showVisibleRows() {
+  // Without a window nothing clips the list but the stage's edge: a list whose top stands on
+  // the stage shows at most a stage's height of rows above and below it.
+  double top = clipRect() ? clipRect()->y : -Stage::kHeight;
+  double bottom = clipRect() ? clipRect()->bottom() : Stage::kHeight;
+  auto now = geometry_.rowsWithin(top + scrollOffset(), bottom + scrollOffset());
+  for (std::size_t i = shown_.first; i < shown_.second && i < rows_.size(); ++i) {
+    if (i < now.first || i >= now.second) rows_[i]->setVisible(false);
+  }
+  for (std::size_t i = now.first; i < now.second; ++i) rows_[i]->setVisible(true);
+  shown_ = now;
+}
+
+void ListView::drawScrollBar() {
+  double area = geometry_.areaHeight();
+  bool show = scrolling() && area > height_;
+  scrollBar_->setVisible(show);
+  if (!show) return;
+  double track = visibleHeight();
+  double maxOff = maxScrollOffset();
+  double off = scrollOffset();
+  double length = std::clamp(track * height_ / area, theme::kScrollBarMinLength, track);
+  double travel = track - length;
+  double pos = maxOff > 0 ? std::clamp(off / maxOff, 0.0, 1.0) * travel : 0;
+  // Past an end the bar shrinks against that end.
+  double over = off < 0 ? -off : (off > maxOff ? off - maxOff : 0);
+  length = std::max(theme::kScrollBarWidth * 2, length - over);
+  if (off > maxOff) pos = track - length;
+  double x = (clipRect() ? clipRect()->w : width_) - theme::kScrollBarInset - theme::kScrollBarWidth;
+  scrollBar_->clear();
+  scrollBar_->roundRect(x, pos, theme::kScrollBarWidth, length, theme::kScrollBarWidth / 2,
+                        Paint::solid(theme::kScrollBar));
+}
+
+void ListView::startMotion() {
+  loop_.frames().addEventListener(EventType::EnterFrame, this, &ListView::onFrame);
+}
+
+void ListView::stopMotion() {
+  physics_.stop();
+  loop_.frames().removeEventListener(EventType::EnterFrame, this, &ListView::onFrame);
+}
+
+void ListView::releaseStage() {
+  if (upSource_) upSource_->removeHandler(EventType::MouseUp, this);
+  upSource_ = nullptr;
+}
+
+void ListView::onDown(Event& e) {
+  Stage* st = stage();
+  if (!st || pressing_) return;
+  Point p = globalToLocal({e.stageX, e.stageY});
+  stopMotion();
+  physics_.press(p.y, loop_.clock().nowMs());
+  pressing_ = true;
+  dragging_ = false;
+  pressY_ = p.y;
+  pressed_ = geometry_.rowAt(p.y + scrollOffset());
+  // The release may land anywhere, or nowhere in particular: the stage hears every one.
+  upSource_ = st;
+  st->addHandler(EventType::MouseUp, this, [this](Event& up) { onStageUp(up); });
+  paintBand();
+}
+
+void ListView::onMove(Event& e) {
+  if (!pressing_) return;
+  Point p = globalToLocal({e.stageX, e.stageY});
+  double now = loop_.clock().nowMs();
+  if (!dragging_) {
+    if (std::abs(p.y - pressY_) < theme::kDragThreshold) return;
+    // Now a drag: the pressed row gives the band back to the row chosen before, and the list
+    // follows the finger from here without a jump.
+    dragging_ = true;
+    pressed_ = -1;
+    physics_.press(p.y, now);
+    paintBand();
+  }
+  physics_.drag(p.y, now);
+  applyOffset();
+}
+
+void ListView::onStageUp(Event& e) {
+  releaseStage();
+  if (!pressing_) return;
+  bool wasDrag = dragging_;
+  int row = pressed_;
+  pressing_ = dragging_ = false;
+  pressed_ = -1;
+  physics_.release(loop_.clock().nowMs());
+  if (physics_.moving()) startMotion();
+  bool over = false;
+  for (auto* o = dynamic_cast<DisplayObject*>(e.target); o; o = o->parent()) {
+    if (o == this) over = true;
+  }
+  bool chose = !wasDrag && over && row >= 0 && static_cast<std::size_t>(row) < data_.size();
+  if (chose) {
+    current_ = row;
+    chosen_ = layout_.showPressed ? row : -1;
+  }
+  paintBand();
+  applyOffset();
+  if (!chose) return;
+  // The handler may take this list apart (it may build another overlay): nothing of the list
+  // is touched after the report.
+  Event report(kRowChosen);
+  dispatchEvent(report);
+}
+
+void ListView::onFrame(Event&) {
+  physics_.step(loop_.clock().nowMs());
+  if (!physics_.moving()) stopMotion();
+  applyOffset();
+}
+
+void ListView::onRemoved(Event&) {
+  releaseStage();
+  pressing_ = dragging_ = false;
+  pressed_ = -1;
+  stopMotion();
+  paintBand();
+}
+
+}  // namespace qx::platform::ui

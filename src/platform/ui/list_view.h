@@ -1,0 +1,122 @@
+// A vertically scrolling list of tappable rows, built from a list layout. A press paints the
+// band on its row at once; a release reports the row as chosen unless the press became a
+// drag, which scrolls the list with momentum and springs back at both ends. Animations run on
+// the loop's frame ticks against its clock; the loop must outlive the list.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/display/shape.h"
+#include "platform/display/text_metrics.h"
+#include "platform/runtime/event_loop.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/list_geometry.h"
+#include "platform/ui/list_row.h"
+#include "platform/ui/scroll_physics.h"
+
+namespace qx::platform::ui {
+
+class RowView;
+
+class ListView : public DisplayObject {
+ public:
+  // Raised on the list when a tap chose a row; the row is then currentRow().
+  static constexpr EventType kRowChosen = EventType::Change;
+
+  ListView(const TextMetrics& metrics, EventLoop& loop, ListLayout layout, double w, double h,
+           Rgb highlight);
+  ~ListView() override;
+
+  const ListLayout& description() const { return layout_; }
+  double listWidth() const { return width_; }
+  double listHeight() const { return height_; }
+  Rgb highlightColour() const { return highlight_; }
+
+  // Keeps the rows, builds one drawn row per record and takes the band off; no row is current
+  // any more. The scroll offset stays as it was.
+  void setData(std::vector<ListRow> rows);
+  const std::vector<ListRow>& data() const { return data_; }
+  std::size_t rowCount() const { return data_.size(); }
+
+  template <class T>
+  void addTapListener(T* owner, void (T::*fn)(Event&)) {
+    addEventListener(kRowChosen, owner, fn);
+  }
+  template <class T>
+  void removeTapListener(T* owner, void (T::*fn)(Event&)) {
+    removeEventListener(kRowChosen, owner, fn);
+  }
+
+  // The row last tapped or assigned, -1 when none.
+  int currentRow() const { return current_; }
+  // Makes row i current and, with showPressed, paints the band on it; no report, no scrolling.
+  // An index that is not a row leaves no row current and paints nothing.
+  void setCurrentRow(int i);
+  // Takes the band off every row; the current row stays current.
+  void clearBand();
+  // The row that shows the band now (pressed or chosen), -1 when none.
+  int bandRow() const;
+
+  // Clips what the list shows, and where it takes the pointer, to width x height from its
+  // top-left corner.
+  void setVisibleWindow(double width, double height);
+
+  // Puts offset y of the row area at the top of the list at once, within 0 .. maxScrollOffset().
+  void setScrollOffset(double y);
+  double scrollOffset() const { return physics_.offset(); }
+  double maxScrollOffset() const { return geometry_.maxOffset(height_); }
+  // True while a drag, momentum or the spring moves the list.
+  bool scrolling() const { return dragging_ || physics_.moving(); }
+
+  // Draws the rows, rules and fills again; the band stays.
+  void relayout();
+
+  // Row i's area in the list's own coordinates, as scrolled now.
+  Rect rowRect(std::size_t i) const;
+  const ListGeometry& geometry() const { return geometry_; }
+
+ private:
+  void buildRows();
+  void paintBand();
+  void applyOffset();
+  void showVisibleRows();
+  void drawScrollBar();
+  void startMotion();
+  void stopMotion();
+  void releaseStage();
+  Rgb fillOf(int row) const;
+  double visibleHeight() const;
+
+  void onDown(Event& e);
+  void onMove(Event& e);
+  void onStageUp(Event& e);
+  void onFrame(Event& e);
+  void onRemoved(Event& e);
+
+  const TextMetrics& metrics_;
+  EventLoop& loop_;
+  ListLayout layout_;
+  double width_, height_;
+  Rgb highlight_;
+
+  std::vector<ListRow> data_;
+  ListGeometry geometry_;
+  ScrollPhysics physics_;
+
+  Shape* area_ = nullptr;
+  DisplayObject* content_ = nullptr;
+  Shape* lastRule_ = nullptr;
+  Shape* scrollBar_ = nullptr;
+  std::vector<RowView*> rows_;
+  std::pair<std::size_t, std::size_t> shown_{0, 0};
+
+  int current_ = -1;  // last tapped or assigned
+  int chosen_ = -1;   // the row that keeps the band between presses
+  int pressed_ = -1;  // the row under a press that is not (yet) a drag
+  bool pressing_ = false, dragging_ = false;
+  double pressY_ = 0;
+  EventDispatcher* upSource_ = nullptr;  // the stage, while a press waits for its release
+};
+
+}  // namespace qx::platform::ui
