@@ -30,7 +30,7 @@ constexpr double kCategoryPitchX = 88, kCategoryPitchY = 42;
 constexpr std::size_t kPerRow = 8;
 
 // The conversion column beside the keypad.
-constexpr double kColumnX = 12, kColumnW = 378;
+constexpr double kColumnX = 12, kColumnW = 372;
 constexpr double kFieldW = 300, kFieldH = 46;
 constexpr double kUnitButtonH = 52;
 
@@ -144,7 +144,7 @@ void drawBackground(Clip& screen) {
   bg.rect(0, 0, Stage::kWidth, Stage::kHeight, gradient(kScreenTop, kScreenBottom));
   // The band of the category buttons and the conversion column sit on panels of their own.
   bg.roundRect(40, 3, 720, 174, 12, Paint::solid(kPanel, 0.85).withStroke(kPanelEdge, 1));
-  bg.roundRect(4, 180, 392, 264, 12, Paint::solid(kPanel, 0.85).withStroke(kPanelEdge, 1));
+  bg.roundRect(4, 180, 386, 264, 12, Paint::solid(kPanel, 0.85).withStroke(kPanelEdge, 1));
 }
 
 void drawCategoryButton(Clip& screen, const TextMetrics& metrics, std::string_view key,

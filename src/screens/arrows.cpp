@@ -1,0 +1,30 @@
+#include "screens/arrows.h"
+
+#include "platform/display/shape.h"
+#include "screens/look.h"
+
+namespace qx::screens {
+
+using namespace platform;
+
+std::unique_ptr<Clip> drawArrow(std::string name, ArrowDirection direction) {
+  auto arrow = std::make_unique<Clip>(std::move(name));
+  // A chevron pointing right, 7 units thick, with softened tips; mirrored for "previous".
+  const double s = direction == ArrowDirection::Next ? 1 : -1;
+  PathBuilder p;
+  p.moveTo(s * -10, -16)
+      .quadTo(s * -10, -20, s * -6, -20)
+      .lineTo(s * -3, -20)
+      .lineTo(s * 10, -2)
+      .quadTo(s * 11, 0, s * 10, 2)
+      .lineTo(s * -3, 20)
+      .lineTo(s * -6, 20)
+      .quadTo(s * -10, 20, s * -10, 16)
+      .lineTo(s * 1, 0)
+      .close();
+  auto& face = arrow->make<Shape>("fleche");
+  face.path(p.steps(), Paint::solid(look::kWhite));
+  return arrow;
+}
+
+}  // namespace qx::screens

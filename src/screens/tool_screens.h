@@ -1,0 +1,22 @@
+// The three tool screens of the main object, each an opaque full-screen clip with a heading.
+// Stacked periodic table, converter, constants from the bottom, each covers the ones below.
+#pragma once
+
+#include <memory>
+
+#include "platform/display/clip.h"
+#include "platform/display/text_metrics.h"
+
+namespace qx::screens {
+
+std::unique_ptr<platform::Clip> drawPeriodicScreen(const platform::TextMetrics& metrics);
+std::unique_ptr<platform::Clip> drawConverterScreen(const platform::TextMetrics& metrics);
+std::unique_ptr<platform::Clip> drawConstantsScreen(const platform::TextMetrics& metrics);
+
+// What every tool screen starts from: the clip, its opaque background `fond` and its heading
+// `titre` centred at the top.
+std::unique_ptr<platform::Clip> drawToolScreen(const platform::TextMetrics& metrics,
+                                               const char* name, const char* heading,
+                                               platform::Rgb top, platform::Rgb bottom);
+
+}  // namespace qx::screens

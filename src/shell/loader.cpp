@@ -1,0 +1,103 @@
+#include "shell/loader.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "screens/preloader_scene.h"
+#include "shell/quantorix.h"
+
+namespace qx::shell {
+
+using platform::DisplayObject;
+using platform::Event;
+using platform::EventType;
+using platform::Matrix;
+
+namespace {
+
+template <class T>
+T* part(const DisplayObject& root, const char* path) {
+  auto* o = dynamic_cast<T*>(root.find(path));
+  if (!o) throw std::logic_error(std::string("the loading scene has no ") + path);
+  return o;
+}
+
+// The scene's travel: rope length and box height at the start and at the end of the load.
+constexpr double kRopeFull = 175, kRopeShort = 50;
+constexpr double kBoxLow = 5, kBoxRise = 125;
+
+}  // namespace
+
+double roundHalfUp(double x) {
+  const double down = std::floor(x);
+  return x - down >= 0.5 ? down + 1 : down;
+}
+
+QX_Loader::QX_Loader(const platform::Services& services) : Clip("loader") {
+  screens::drawPreloaderScene(*this, *services.metrics);
+  titre = part<DisplayObject>(*this, "titre");
+  ecureuil = part<DisplayObject>(*this, "ecureuil");
+  cage = part<DisplayObject>(*this, "ecureuil.cage");
+  corde = part<DisplayObject>(*this, "ecureuil.corde");
+  caisse = part<DisplayObject>(*this, "ecureuil.caisse");
+  pc = part<platform::TextField>(*this, "ecureuil.caisse.pc");
+  loading = part<DisplayObject>(*this, "ecureuil.loading");
+  legende = part<platform::TextField>(*this, "ecureuil.loading.legende");
+
+  mLoader = std::make_unique<MainModuleLoader>(services);
+  mLoader->addEventListener(EventType::Complete, this, &QX_Loader::onCompleteHandler);
+  mLoader->addEventListener(EventType::Progress, this, &QX_Loader::onProgressHandler);
+  mLoader->load(kMainModule);
+}
+
+QX_Loader::~QX_Loader() {
+  // The main object is a child and goes with the display tree; it must not call back here.
+  if (mainSwf) mainSwf->removeEventListener(EventType::Change, this, &QX_Loader::onDisplayProgress);
+}
+
+void QX_Loader::onProgressHandler(Event& e) {
+  // A load that does not know its size tells nothing about how far it is: the scene waits.
+  if (!(e.bytesTotal > 0)) return;
+  const double p = e.bytesLoaded / e.bytesTotal;
+  rotationne(*cage, (1 - p) * 360 / 100, {cage->x(), cage->y()});
+  corde->setHeight(kRopeShort + (kRopeFull - kRopeShort) * (1 - p));
+  caisse->setY(kBoxLow - kBoxRise * p);
+  pc->setText(std::to_string(static_cast<long long>(roundHalfUp(100 * p))) + "%");
+  if (p > 0.5) legende->setText("rendering...");
+}
+
+void QX_Loader::onCompleteHandler(Event&) {
+  titre->setVisible(false);
+  std::unique_ptr<Quantorix> main = mLoader->takeContent();
+  if (!main) return;
+  mainSwf = main.get();
+  mainSwf->setVisible(false);
+  mainSwf->addEventListener(EventType::Change, this, &QX_Loader::onDisplayProgress);
+  mLoader->removeEventListener(EventType::Complete, this, &QX_Loader::onCompleteHandler);
+  mLoader->removeEventListener(EventType::Progress, this, &QX_Loader::onProgressHandler);
+  addChild(std::move(main));
+}
+
+void QX_Loader::onDisplayProgress(Event&) {
+  const std::int32_t value = mainSwf->displaying_pc();
+  pc->setText(std::to_string(value));
+  if (value == 75) launch();
+}
+
+void QX_Loader::launch() {
+  mainSwf->removeEventListener(EventType::Change, this, &QX_Loader::onDisplayProgress);
+  mainSwf->setVisible(true);
+  pc->setText("");
+  loading->setVisible(false);
+}
+
+void QX_Loader::rotationne(DisplayObject& object, double angle, platform::Point point) {
+  const Matrix turn = Matrix::translate(point.x, point.y)
+                          .after(Matrix::rotate(angle * std::numbers::pi / 180))
+                          .after(Matrix::translate(-point.x, -point.y));
+  object.setTransform(turn.after(object.transform()));
+}
+
+}  // namespace qx::shell

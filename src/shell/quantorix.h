@@ -1,0 +1,143 @@
+// The main object: the root clip of the main module, with four frames (menu, periodic,
+// converter, constants) on which every screen is drawn in advance. It owns the state of all
+// subsystems for the whole run; each subsystem is a group of its methods in files of its own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/clip.h"
+#include "platform/display/shape.h"
+#include "platform/display/text_field.h"
+#include "platform/runtime/tween.h"
+#include "platform/services/key_value_store.h"
+#include "platform/services/loader.h"
+#include "platform/services/services.h"
+#include "screens/main_drawing.h"
+#include "settings/settings_controller.h"
+#include "settings/settings_state.h"
+
+namespace qx::shell {
+
+// Frame labels, which are also the tool names, in frame order.
+inline constexpr const char* kToolNames[4] = {"menu", "periodic", "converter", "constants"};
+
+// The shipped element data file, by its name relative to the application's directory.
+inline constexpr const char* kElementFile = "data/elements.csv";
+
+class Quantorix : public platform::Clip {
+ public:
+  // Adopts the drawn controls and runs the construction: frame labels, the listener of its own
+  // arrival, the progress listeners of the three tool screens, the tool screens hidden.
+  Quantorix(const platform::Services& services, screens::MainDrawing drawing);
+  ~Quantorix() override;
+
+  // --- start-up --------------------------------------------------------------------------
+  void onAddedToStage(platform::Event& e);
+  void on25pc(platform::Event& e);
+  void on50pc(platform::Event& e);
+  void on75pc(platform::Event& e);
+  void displayingProgress(std::int32_t pc);
+  std::int32_t displaying_pc() const { return _displaying_pc; }
+  // Stores the value and raises Change on this object, also when the value is the same.
+  void set_displaying_pc(std::int32_t pc);
+  void init();
+  // Keeps the system's on-screen keyboard closed: the app's own keypads serve instead.
+  void preventActivate(platform::Event& e);
+
+  // --- frames and navigation -------------------------------------------------------------
+  void naviguer(const std::string& tool, std::int32_t inc);
+  void init_tool();
+  void unitInf_UP(platform::Event& e);
+  void unitSup_UP(platform::Event& e);
+  void menu_UP(platform::Event& e);
+  void interdire_navigation();
+  void autoriser_navigation();
+  void _onKeyDown(platform::Event& e);
+  void initTween();
+  void tween_CHANGE(platform::Event& e);
+  void tween_FINISH(platform::Event& e);
+  void tween_FINISH2(platform::Event& e);
+
+  // --- tool entries ----------------------------------------------------------------------
+  void init_menu();
+  void init_periodic();
+  void init_converter();
+  void init_constantes();
+  // Fills the element detail card for the element of number k (1 to 118).
+  void detailT(std::int32_t k);
+
+  // --- menu and rule of three ------------------------------------------------------------
+  void reglede3_SELECT(platform::Event& e);
+  void reglede3_CHANGE(platform::Event& e);
+  void chiffre_UP(platform::Event& e);
+  void del_chiffre_UP(platform::Event& e);
+
+  // --- settings and quitting ---------------------------------------------------------------
+  void read_config();
+  void write_config();
+  void app_close_up(platform::Event& e);
+  void quitter();
+  bool quit() const { return settings_ && settings_->quit(); }
+  settings::SettingsController* settingsController() { return settings_.get(); }
+
+  // --- fields of the shell ---------------------------------------------------------------
+  std::string PT;
+  std::string OS;
+  bool ordinateur = false;
+  bool saveLocalIsPossible = true;
+  std::shared_ptr<platform::KeyValueStore> savedstuff;
+  std::optional<platform::TextFormat> myFormat;
+  // What the settings document carries: versionT, version, firstStart, language,
+  // current_tool and the converter's saved state.
+  settings::SettingsState config;
+
+  std::string myRequest = kElementFile;
+  std::unique_ptr<platform::TextLoader> myLoader;
+
+  bool navigation_interdite = false;
+  std::int32_t somme = 0;
+  std::int32_t increment = 0;
+  std::string target_tool;
+  std::int32_t detail_actuel = 1;
+  std::string textfield_actif = "a";
+
+  // Drawn controls, found by name at construction and owned by the display tree.
+  platform::Clip* mc_periodic = nullptr;
+  platform::Clip* mc_converter = nullptr;
+  platform::Clip* mc_constants = nullptr;
+  platform::Clip* detail = nullptr;
+  platform::Clip* unitInf = nullptr;
+  platform::Clip* unitSup = nullptr;
+  platform::Shape* square = nullptr;
+  platform::Shape* square2 = nullptr;
+  std::unique_ptr<platform::Tween> unitInf_tween;
+
+  // The converter's unit selector: its container, once built (the converter owns it).
+  platform::DisplayObject* inputList = nullptr;
+
+ protected:
+  // The base class's own arrival hook stays; the arrival is handled through the listener.
+  using platform::DisplayObject::onAddedToStage;
+
+ private:
+  platform::DisplayObject& control(const std::string& path) const;
+  platform::TextField& operand(const std::string& name) const;
+  void showRuleOfThree(bool commasAsPoints);
+  void placeArrows(double infX, double infY, double supX, double supY);
+  void makeHitArea(platform::Clip& arrow, platform::Shape*& store,
+                   void (Quantorix::*handler)(platform::Event&));
+  void selectorToInputPage();
+
+  platform::Services services_;
+  std::int32_t _displaying_pc = 0;
+  std::unique_ptr<settings::SettingsController> settings_;
+  // The tween that ended the last cycle is kept until the next one ends: it is still
+  // dispatching its finish when the new cycle starts.
+  std::unique_ptr<platform::Tween> previousTween_;
+  platform::Stage* keyStage_ = nullptr;
+};
+
+}  // namespace qx::shell
