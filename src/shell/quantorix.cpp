@@ -32,6 +32,7 @@ Quantorix::Quantorix(const platform::Services& services, screens::MainDrawing dr
   unitInf = drawn<Clip>(*this, "unitInf");
   unitSup = drawn<Clip>(*this, "unitSup");
   myLoader = std::make_unique<platform::TextLoader>(*services_.loop, *services_.appFiles);
+  kit = std::make_unique<platform::ui::Kit>(*services_.metrics, *services_.loop);
 
   // Every frame is a state that is entered and stays: the clip never plays, so going to a
   // frame is all that the frames need besides their labels.

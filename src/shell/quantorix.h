@@ -15,6 +15,8 @@
 #include "platform/services/key_value_store.h"
 #include "platform/services/loader.h"
 #include "platform/services/services.h"
+#include "platform/ui/kit.h"
+#include "platform/ui/navigation_view.h"
 #include "screens/main_drawing.h"
 #include "settings/settings_controller.h"
 #include "settings/settings_state.h"
@@ -115,8 +117,12 @@ class Quantorix : public platform::Clip {
   platform::Shape* square2 = nullptr;
   std::unique_ptr<platform::Tween> unitInf_tween;
 
-  // The converter's unit selector: its container, once built (the converter owns it).
+  // The UI-controls kit that builds the selector overlays, one tree at a time.
+  std::unique_ptr<platform::ui::Kit> kit;
+  // The converter's unit selector: its container and navigation view, once built (the
+  // converter builds them; Back turns the selector to its input page).
   platform::DisplayObject* inputList = nullptr;
+  platform::ui::NavigationView* _navigator = nullptr;
 
  protected:
   // The base class's own arrival hook stays; the arrival is handled through the listener.

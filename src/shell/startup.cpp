@@ -10,6 +10,8 @@ using platform::EventType;
 
 namespace {
 
+constexpr platform::Rgb kListHighlight = 0xFFCC00;
+
 // Computers are told apart from devices by the platform letters that begin the runtime's
 // version string.
 bool isComputer(std::string_view version) {
@@ -31,8 +33,8 @@ void Quantorix::init() {
   // arrival or a failure reaches no one.
   myLoader->load(myRequest);
 
-  // PENDING(overlay kit): the list views' highlight colour := 0xFFCC00, before any list
-  // exists. The kit's setter is not in src/platform/ui yet.
+  // The band of pressed and chosen rows in every list; lists take it when they are made.
+  kit->setHighlightColour(kListHighlight);
 
   OS = services_.device->versionString();
   ordinateur = isComputer(OS);
@@ -50,7 +52,12 @@ void Quantorix::init() {
   saveLocalIsPossible = settings::save_mode_for_player(PT) == settings::SaveMode::File;
   settings_ = std::make_unique<settings::SettingsController>(
       config, saveLocalIsPossible ? settings::SaveMode::File : settings::SaveMode::KeyValue,
-      services_, settings::SettingsHooks{[this] { init_menu(); }});
+      services_, settings::SettingsHooks{[this] {
+        // With the key-value store the Left and Right keys may have changed the frame while
+        // the default document was loading; the menu only shows on its own frame.
+        if (currentFrame() != 1) gotoAndStop(1);
+        init_menu();
+      }});
   savedstuff = settings_->savedstuff();
   read_config();
   initTween();

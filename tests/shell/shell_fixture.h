@@ -1,6 +1,12 @@
-// Helpers of the shell tests: the harness's services as one bundle, for tests that build a
-// preloader of their own and step its load task by task.
+// Helpers of the shell tests: the harness's services as one bundle (for tests that build a
+// preloader of their own and step its load task by task), and a user settings file written
+// before start-up.
 #pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "harness/harness.h"
 #include "platform/services/services.h"
@@ -18,6 +24,18 @@ inline platform::Services servicesOf(Harness& h) {
   s.log = &h.log();
   s.metrics = &h.text();
   return s;
+}
+
+// The shipped default settings with the language replaced, stored as the user's file.
+inline void writeUserSettingsWithLanguage(Harness& h, const std::string& language) {
+  std::ifstream in(std::filesystem::path(QX_SOURCE_DIR) / "config" / "Quantorix.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string doc = text.str();
+  const std::string from = "<language>UK</language>";
+  doc.replace(doc.find(from), from.size(), "<language>" + language + "</language>");
+  std::filesystem::create_directories(h.documentsDir() / "config");
+  std::ofstream(h.documentsDir() / "config" / "Quantorix.xml", std::ios::binary) << doc;
 }
 
 }  // namespace qx::test
