@@ -132,14 +132,24 @@ void Window::run(const WindowOptions& options) {
   bool first = true;
   const Uint32 frameMs = 16;
   Uint32 lastTick = SDL_GetTicks();
-  const Uint32 started = SDL_GetTicks();
+  const Uint32 started = lastTick;
   while (!closed_ && !device_.exitRequested()) {
     if (options.exitAfterMs > 0 && SDL_GetTicks() - started >= options.exitAfterMs) return;
-    loop_.drain();
-    bool animating = loop_.wantsFrames();
+    // Show what is there before running queued work, so that the first frame comes at once and
+    // work done in steps (the module load) is seen as it goes.
+    if (stage_.dirty()) {
+      present();
+      if (first) {
+        first = false;
+        if (options.onFirstFrame) options.onFirstFrame();
+        if (options.exitAfterFirstFrame) return;
+      }
+    }
     SDL_Event e;
     bool got;
-    if (animating || stage_.dirty() || !loop_.idle() || options.exitAfterMs > 0) {
+    if (!loop_.idle()) {
+      got = SDL_PollEvent(&e) == 1;
+    } else if (loop_.wantsFrames() || stage_.dirty() || options.exitAfterMs > 0) {
       Uint32 now = SDL_GetTicks();
       int wait = static_cast<int>(frameMs) - static_cast<int>(now - lastTick);
       got = SDL_WaitEventTimeout(&e, std::max(wait, 0)) == 1;
@@ -149,22 +159,14 @@ void Window::run(const WindowOptions& options) {
     }
     while (got) {
       handle(&e);
-      loop_.drain();
       got = SDL_PollEvent(&e) == 1;
     }
+    // One round of queued work; what it queues in turn waits for the next round.
+    loop_.runPending();
     Uint32 now = SDL_GetTicks();
     if (loop_.wantsFrames() && now - lastTick >= frameMs) {
       lastTick = now;
       loop_.tick();
-      loop_.drain();
-    }
-    if (stage_.dirty()) {
-      present();
-      if (first) {
-        first = false;
-        if (options.onFirstFrame) options.onFirstFrame();
-        if (options.exitAfterFirstFrame) return;
-      }
     }
   }
 }

@@ -38,6 +38,9 @@ TextEngine::TextEngine() {
     FcConfigDestroy(config);
     config = FcInitLoadConfigAndFonts();
   }
+  // Made current before the font map exists, so that nothing loads the system's configuration
+  // and scans its fonts behind our back.
+  FcConfigSetCurrent(config);
   fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config);
   FcConfigDestroy(config);  // the font map holds its own reference
