@@ -138,13 +138,15 @@ void ListView::setScrollOffset(double y) {
   applyOffset();
 }
 
+double ListView::shownOffset() const { return std::round(physics_.offset()); }
+
 Rect ListView::rowRect(std::size_t i) const {
   if (i >= geometry_.size()) return {};
-  return {0, geometry_.ruleTop(i) - scrollOffset(), width_, geometry_.pitch(i)};
+  return {0, geometry_.ruleTop(i) - shownOffset(), width_, geometry_.pitch(i)};
 }
 
 void ListView::applyOffset() {
-  content_->setY(-scrollOffset());
+  content_->setY(-shownOffset());
   showVisibleRows();
   drawScrollBar();
 }
@@ -154,7 +156,7 @@ void ListView::showVisibleRows() {
   // the stage shows at most a stage's height of rows above and below it.
   double top = clipRect() ? clipRect()->y : -Stage::kHeight;
   double bottom = clipRect() ? clipRect()->bottom() : Stage::kHeight;
-  auto now = geometry_.rowsWithin(top + scrollOffset(), bottom + scrollOffset());
+  auto now = geometry_.rowsWithin(top + shownOffset(), bottom + shownOffset());
   for (std::size_t i = shown_.first; i < shown_.second && i < rows_.size(); ++i) {
     if (i < now.first || i >= now.second) rows_[i]->setVisible(false);
   }
@@ -206,7 +208,7 @@ void ListView::onDown(Event& e) {
   pressing_ = true;
   dragging_ = false;
   pressY_ = p.y;
-  pressed_ = geometry_.rowAt(p.y + scrollOffset());
+  pressed_ = geometry_.rowAt(p.y + shownOffset());
   // The release may land anywhere, or nowhere in particular: the stage hears every one.
   upSource_ = st;
   st->addHandler(EventType::MouseUp, this, [this](Event& up) { onStageUp(up); });

@@ -65,6 +65,8 @@ class ListView : public DisplayObject {
   // Puts offset y of the row area at the top of the list at once, within 0 .. maxScrollOffset().
   void setScrollOffset(double y);
   double scrollOffset() const { return physics_.offset(); }
+  // The offset as drawn: whole units, so that rules and text stay sharp while scrolling.
+  double shownOffset() const;
   double maxScrollOffset() const { return geometry_.maxOffset(height_); }
   // True while a drag, momentum or the spring moves the list.
   bool scrolling() const { return dragging_ || physics_.moving(); }

@@ -31,8 +31,10 @@ void RowView::redraw() {
   const RowLook& l = look_;
   constexpr double kRule = ListGeometry::kRule;
   face_->clear();
+  // The fill reaches under this row's rule and the next one: neighbours overlap instead of
+  // meeting at an edge, where smoothing would let the grey beneath show through as a seam.
+  face_->rect(l.left, 0, l.width, l.fillHeight + 2 * kRule, Paint::solid(l.fill));
   face_->rect(l.left, 0, l.width, kRule, Paint::solid(l.rule));
-  face_->rect(l.left, kRule, l.width, l.fillHeight, Paint::solid(l.fill));
   if (!l.arrow) return;
   // The arrow cell sits at the row's right end, gapH of room on either side of the chevron.
   double cellLeft = l.left + l.width - theme::kArrowWidth - 2 * l.gapH;

@@ -70,7 +70,10 @@ void ScrollPhysics::release(double timeMs) {
   velocity_ = std::clamp(velocity_, -kMaxSpeed, kMaxSpeed);
   samples_.clear();
   lastMs_ = timeMs;
-  bool pastEnd = offset_ != clampToRange(offset_);
+  double bound = clampToRange(offset_);
+  bool pastEnd = offset_ != bound;
+  // Past an end the finger was held back: it cannot throw the list further out.
+  if ((offset_ < bound && velocity_ < 0) || (offset_ > bound && velocity_ > 0)) velocity_ = 0;
   moving_ = pastEnd || std::abs(velocity_) >= kRestSpeed;
   if (!moving_) velocity_ = 0;
 }

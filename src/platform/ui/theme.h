@@ -15,7 +15,7 @@ inline constexpr double kTitleSize = 20;
 
 inline constexpr double kButtonHeight = 32;
 inline constexpr double kButtonMinWidth = 44;
-inline constexpr double kButtonPadding = 12;  // text to the button's sides
+inline constexpr double kButtonPadding = 10;  // text to the button's sides
 inline constexpr double kButtonMargin = 7;    // button to the bar's sides
 inline constexpr double kButtonRadius = 7;
 inline constexpr double kButtonTextSize = 16;

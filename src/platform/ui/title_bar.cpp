@@ -18,7 +18,6 @@ TitleBar::TitleBar(const TextMetrics& metrics, double w) : DisplayObject("titleB
   TextFormat f;
   f.size = theme::kTitleSize;
   f.color = theme::kTitleColour;
-  f.bold = true;
   f.align = Align::Center;
   title_->setDefaultTextFormat(f);
   double boxHeight = 28;
