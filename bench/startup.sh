@@ -19,8 +19,16 @@ first_frame_ms() {  # command... -> milliseconds from the start of the process t
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-bare_us=$(for _ in $(seq "$runs"); do first_frame_ms "$bare"; done | median)
-app_us=$(for _ in $(seq "$runs"); do first_frame_ms "$app" --first-frame --report; done | median)
+# Alternate the two, so that a change in the machine's load touches both alike.
+: >"${TMPDIR:-/tmp}/qx-bare.$$"
+: >"${TMPDIR:-/tmp}/qx-app.$$"
+for _ in $(seq "$runs"); do
+  first_frame_ms "$bare" >>"${TMPDIR:-/tmp}/qx-bare.$$"
+  first_frame_ms "$app" --first-frame --report >>"${TMPDIR:-/tmp}/qx-app.$$"
+done
+bare_us=$(median <"${TMPDIR:-/tmp}/qx-bare.$$")
+app_us=$(median <"${TMPDIR:-/tmp}/qx-app.$$")
+rm -f "${TMPDIR:-/tmp}/qx-bare.$$" "${TMPDIR:-/tmp}/qx-app.$$"
 rss=$("$app" --report --run-ms 1500 2>&1 >/dev/null | awk '/resident-kb/ {print $2}')
 echo "first frame, bare SDL2 window: $((bare_us / 1000)).$(( (bare_us % 1000) / 100 )) ms (median of $runs)"
 echo "first frame, Quantorix:        $((app_us / 1000)).$(( (app_us % 1000) / 100 )) ms (median of $runs)"

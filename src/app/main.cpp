@@ -9,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "app/sdl_services.h"
 #include "app/window.h"
@@ -41,6 +43,26 @@ long residentKb() {
   return -1;
 }
 
+// Everything of the app that does not need the window: services, text, the stage and the
+// composition (the preloader, which starts loading the main module).
+struct Core {
+  qx::platform::SteadyClock clock;
+  qx::platform::EventLoop loop{clock};
+  qx::render::TextEngine text;
+  qx::render::Painter painter{text};
+  qx::platform::DirectoryAppFiles appFiles{programDir()};
+  qx::platform::DirectoryDocuments documents{qx::platform::DirectoryDocuments::userDocumentsDir(), loop};
+  qx::platform::FileKeyValueStores stores{qx::platform::FileKeyValueStores::userDataDir()};
+  qx::app::SdlClipboard clipboard;
+  qx::app::SdlDevice device;
+  qx::platform::Log log{true};
+  qx::platform::Services services{&loop, &appFiles, &documents, &stores, &clipboard, &device, &log, &text};
+  qx::platform::Stage stage;
+  qx::shell::Application app{stage, services};
+
+  Core() { text.warmUp(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,31 +77,25 @@ int main(int argc, char** argv) {
   // A window surface without a GL renderer behind it starts faster and holds far less memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+
+  // The app's own parts are built while SDL connects to the display: the two do not touch each
+  // other, and the window waits for both. Everything runs on this thread once it is joined.
+  std::unique_ptr<Core> core;
+  std::thread builder([&core] { core = std::make_unique<Core>(); });
+  int sdl = SDL_Init(SDL_INIT_VIDEO);
+  builder.join();
+  if (sdl != 0) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
   {
-    qx::platform::SteadyClock clock;
-    qx::platform::EventLoop loop(clock);
-    qx::render::TextEngine text;
-    qx::render::Painter painter(text);
-    qx::platform::DirectoryAppFiles appFiles(programDir());
-    qx::platform::DirectoryDocuments documents(qx::platform::DirectoryDocuments::userDocumentsDir(), loop);
-    qx::platform::FileKeyValueStores stores(qx::platform::FileKeyValueStores::userDataDir());
-    qx::app::SdlClipboard clipboard;
-    qx::app::SdlDevice device;
-    qx::platform::Log log(true);
-    qx::platform::Services services{&loop, &appFiles, &documents, &stores, &clipboard, &device, &log, &text};
-
-    qx::platform::Stage stage;
-    qx::app::Window window(stage, loop, device, painter);
+    qx::app::Window window(core->stage, core->loop, core->device, core->painter);
     if (!window.ok()) {
       std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+      core.reset();
       SDL_Quit();
       return 1;
     }
-    qx::shell::Application app(stage, services);
     qx::app::WindowOptions options;
     options.exitAfterFirstFrame = firstFrameOnly;
     options.exitAfterMs = runMs;
@@ -95,6 +111,7 @@ int main(int argc, char** argv) {
     window.run(options);
     if (report) std::fprintf(stderr, "resident-kb %ld\n", residentKb());
   }
+  core.reset();
   SDL_Quit();
   return 0;
 }
