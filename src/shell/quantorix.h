@@ -17,6 +17,8 @@
 #include "platform/services/services.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/navigation_view.h"
+#include "converter/converter_fields.h"
+#include "screens/selector_layouts.h"
 #include "screens/main_drawing.h"
 #include "settings/settings_controller.h"
 #include "settings/settings_state.h"
@@ -77,6 +79,55 @@ class Quantorix : public platform::Clip {
   void chiffre_UP(platform::Event& e);
   void del_chiffre_UP(platform::Event& e);
 
+  // --- unit converter (src/converter/) ---------------------------------------------------
+  void b_unit_UP(platform::Event& e);
+  void b_selected(platform::DisplayObject& button);
+  void b_input_UP(platform::Event& e);
+  void b_output_UP(platform::Event& e);
+  void iule_UP(platform::Event& e);
+  void adjust_textfield_size(platform::TextField& field, int largest, int smallest, int limit,
+                             bool wrap);
+  void convertir(const std::string& key, int inputRow, int outputRow);
+  void convertir_inverse(const std::string& key, int inputRow, int outputRow);
+  void input_number_CHANGE(platform::Event& e);
+  void output_number_CHANGE(platform::Event& e);
+  void b_input_DEC_UP(platform::Event& e);
+  void b_output_DEC_UP(platform::Event& e);
+  void display_List(const std::string& key, const std::string& page, bool shown);
+  void goBack(platform::Event& e);
+  void goClose(platform::Event& e);
+  void sub_goClose();
+  void inputList_click(platform::Event& e);
+  void outputList_click(platform::Event& e);
+  bool hasSameReferenceUnit(const platform::ui::ListRow& row, std::size_t position,
+                            const converter::Rows& rows) const;
+  void chiffreC_UP(platform::Event& e);
+  void chiffreC_OVER(platform::Event& e);
+  void chiffreC_OUT(platform::Event& e);
+  void del_chiffreC_UP(platform::Event& e);
+  void del_chiffreC_OVER(platform::Event& e);
+  void del_chiffreC_OUT(platform::Event& e);
+  void copierC_UP(platform::Event& e);
+  void copierC_OVER(platform::Event& e);
+  void copierC_OUT(platform::Event& e);
+  void collerC_UP(platform::Event& e);
+  void collerC_OVER(platform::Event& e);
+  void collerC_OUT(platform::Event& e);
+  void clear_UP(platform::Event& e);
+  void clear_OVER(platform::Event& e);
+  void clear_OUT(platform::Event& e);
+  void enter_UP(platform::Event& e);
+  void enter_OVER(platform::Event& e);
+  void enter_OUT(platform::Event& e);
+  void copytoClipboard(const std::string& text);
+  void force_conversion();
+  void input_output_SELECT(platform::Event& e);
+  void add_unit();
+  // The converter's fields that the settings do not carry.
+  converter::ConverterFields conv;
+  // The nine layouts of the selector overlays.
+  screens::SelectorLayouts layouts;
+
   // --- settings and quitting ---------------------------------------------------------------
   void read_config();
   void write_config();
@@ -136,6 +187,28 @@ class Quantorix : public platform::Clip {
   void makeHitArea(platform::Clip& arrow, platform::Shape*& store,
                    void (Quantorix::*handler)(platform::Event&));
   void selectorToInputPage();
+
+  // Converter helpers (src/converter/).
+  platform::DisplayObject& converterControl(std::string_view path) const;
+  platform::TextField& converterField(std::string_view path) const;
+  void converterLog(const std::string& line) const;
+  void wireCategoryButtons(bool on);
+  void wireArrows(bool on);
+  void setConverterDirection(bool forward);
+  void setupKeypad();
+  void keyOver(platform::Event& e);
+  void keyOut(platform::Event& e);
+  platform::TextField& activeNumberField();
+  platform::TextField& entryNumberField();
+  void fitNumberField(platform::TextField& field);
+  void convertFields(const std::string& key, int inputRow, int outputRow, bool forward);
+  void convertInDirection();
+  void cycleBase(bool input);
+  bool unitSelectorAlive() const;
+  void buildUnitSelector(std::size_t category, bool output);
+  void showUnitSelectorPage(bool output);
+  void restoreSavedRows(std::size_t category);
+  void setUnitButtonText(std::string_view button, const std::string& text);
 
   platform::Services services_;
   std::int32_t _displaying_pc = 0;

@@ -1,0 +1,103 @@
+// The screen side of the conversion: reading the entry field, writing the result field in its
+// base and fitting it; the typed-text handlers, the number-base buttons and the text fitting.
+#include "converter/engine/categories.h"
+#include "converter/engine/conversion.h"
+#include "converter/engine/number_bases.h"
+#include "converter/engine/number_text.h"
+#include "converter/text_fitting.h"
+#include "shell/quantorix.h"
+
+namespace qx::shell {
+
+using platform::Event;
+using platform::TextField;
+
+namespace {
+
+// Number fields: sizes 30 down to 20 while wider than 290.
+constexpr int kNumberLargest = 30, kNumberSmallest = 20, kNumberLimit = 290;
+
+}  // namespace
+
+void Quantorix::adjust_textfield_size(TextField& field, int largest, int smallest, int limit,
+                                      bool wrap) {
+  converter::fitTextField(field, largest, smallest, limit, wrap);
+}
+
+void Quantorix::fitNumberField(TextField& field) {
+  adjust_textfield_size(field, kNumberLargest, kNumberSmallest, kNumberLimit, false);
+}
+
+void Quantorix::convertFields(const std::string& key, int inputRow, int outputRow, bool forward) {
+  TextField& entry = converterField(forward ? converter::kInputField : converter::kOutputField);
+  TextField& result = converterField(forward ? converter::kOutputField : converter::kInputField);
+  const std::size_t entryBase = forward ? conv.index_base_input : conv.index_base_output;
+  (forward ? conv.input_number_DEC : conv.output_number_DEC) =
+      engine::readField(entry.text(), entryBase);
+
+  const auto category = engine::categoryIndex(key);
+  // A row that names no unit (the add row, a row past the end) leaves the result as it was.
+  if (category && inputRow >= 0 && outputRow >= 0) {
+    std::vector<engine::UserRefUnit> filtered;
+    if (conv.list_filtered) filtered = converter::recordsOf(*conv.list_filtered);
+    engine::UserUnitsView units;
+    if (*category < engine::kUserCategory) units.category = config.converter.list_key_user[*category];
+    units.user = config.converter.list_user_user;
+    units.filtered = filtered;
+    engine::ConverterChoice choice;
+    choice.category = key;
+    choice.inputRow = static_cast<std::size_t>(inputRow);
+    choice.outputRow = static_cast<std::size_t>(outputRow);
+    choice.direction = forward ? engine::Direction::Forward : engine::Direction::Reverse;
+    choice.inputBase = conv.index_base_input;
+    choice.outputBase = conv.index_base_output;
+    if (auto text = engine::convertText(choice, units, entry.text())) result.setText(*text);
+  }
+  fitNumberField(result);
+}
+
+void Quantorix::convertir(const std::string& key, int inputRow, int outputRow) {
+  convertFields(key, inputRow, outputRow, true);
+}
+
+void Quantorix::convertir_inverse(const std::string& key, int inputRow, int outputRow) {
+  convertFields(key, inputRow, outputRow, false);
+}
+
+void Quantorix::convertInDirection() {
+  const auto& c = config.converter;
+  if (conv.input_to_output) {
+    convertir(c.current_unit, c.index_input, c.index_output);
+  } else {
+    convertir_inverse(c.current_unit, c.index_input, c.index_output);
+  }
+}
+
+void Quantorix::input_number_CHANGE(Event&) {
+  const auto& c = config.converter;
+  if (!c.current_unit.empty()) convertir(c.current_unit, c.index_input, c.index_output);
+  fitNumberField(converterField(converter::kInputField));
+}
+
+void Quantorix::output_number_CHANGE(Event&) {
+  const auto& c = config.converter;
+  if (!c.current_unit.empty()) convertir_inverse(c.current_unit, c.index_input, c.index_output);
+  fitNumberField(converterField(converter::kOutputField));
+}
+
+void Quantorix::cycleBase(bool input) {
+  TextField& field = converterField(input ? converter::kInputField : converter::kOutputField);
+  std::size_t& base = input ? conv.index_base_input : conv.index_base_output;
+  double& value = input ? conv.input_number_DEC : conv.output_number_DEC;
+  value = engine::readField(field.text(), base);
+  base = engine::nextBase(base);
+  converterField(input ? "b_input_DEC.texte" : "b_output_DEC.texte")
+      .setText(std::string(engine::current_base[base]));
+  // Only this field changes: the other keeps its text, and nothing is fitted again.
+  field.setText(engine::base_conversion(base, value));
+}
+
+void Quantorix::b_input_DEC_UP(Event&) { cycleBase(true); }
+void Quantorix::b_output_DEC_UP(Event&) { cycleBase(false); }
+
+}  // namespace qx::shell

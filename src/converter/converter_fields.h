@@ -1,0 +1,42 @@
+// The converter's fields of the main object beyond what the settings carry (the current
+// category and the saved rows live in settings::ConverterState): the rows of the thirty
+// categories, the direction, the field the keypad writes into, the number bases, the unit
+// selector's lists and the state of the user-unit dialog.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "converter/unit_rows.h"
+
+namespace qx::platform::ui {
+class ListView;
+}
+
+namespace qx::converter {
+
+inline constexpr std::string_view kInputField = "input_number";
+inline constexpr std::string_view kOutputField = "output_number";
+
+struct ConverterFields {
+  CategoryRows lists;                 // list_<key>, built at the first entry of the run
+  std::optional<Rows> list_filtered;  // the user category's output rows, once computed
+  bool input_to_output = true;        // forward: input_number is the entry field
+  std::string champ_actif = std::string(kInputField);
+  std::size_t index_base_input = 0;   // into engine::current_base
+  std::size_t index_base_output = 0;
+  double input_number_DEC = 1;        // last values read from the two fields
+  double output_number_DEC = 1;
+  bool converter_first_initialized = false;
+  bool areUnitListsCreated = false;
+  // The unit selector's pages, valid while the kit's current tree is the selector.
+  platform::ui::ListView* _inputlist = nullptr;
+  platform::ui::ListView* _outputlist = nullptr;
+  // The user-unit dialog.
+  std::string operator_ = "multiply";  // `operator`
+  Rows list_reference;
+  int index_remove = 0;
+};
+
+}  // namespace qx::converter

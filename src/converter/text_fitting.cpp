@@ -1,0 +1,18 @@
+#include "converter/text_fitting.h"
+
+namespace qx::converter {
+
+void fitTextField(platform::TextField& field, int largest, int smallest, int limit, bool wrap) {
+  // A format over an empty text would become the field's default format instead.
+  if (field.length() == 0) return;
+  int size = largest;
+  field.setTextFormat(platform::TextFormat::ofSize(size));
+  auto extent = [&] { return wrap ? field.textHeight() : field.textWidth(); };
+  while (extent() > limit && size > smallest) {
+    size -= 2;
+    field.setTextFormat(platform::TextFormat::ofSize(size));
+    field.setWordWrap(wrap);
+  }
+}
+
+}  // namespace qx::converter

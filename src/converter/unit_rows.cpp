@@ -1,0 +1,82 @@
+#include "converter/unit_rows.h"
+
+#include "converter/engine/unit_matrix.h"
+#include "platform/ui/label_markup.h"
+
+namespace qx::converter {
+
+namespace {
+
+constexpr std::string_view kAddRowPrefix = "Add new unit for category ";
+constexpr std::string_view kUserKey = engine::kCategoryKeys[engine::kUserCategory];
+
+}  // namespace
+
+std::string addRowText(std::string_view key) {
+  std::string text(kAddRowPrefix);
+  text += key;
+  return text;
+}
+
+bool hasAddRow(std::string_view key) { return key != "temperature" && key != "fuel_economy"; }
+
+platform::ui::ListRow unitRow(std::string_view name, std::string_view category,
+                              std::string_view value, std::string_view op) {
+  platform::ui::ListRow row;
+  row.label = platform::ui::composeLabelMarkup(name, kUnitRowSize);
+  row.label2 = std::string(name);
+  row.fields.emplace(kCategoryField, category);
+  row.fields.emplace(kValueField, value);
+  row.fields.emplace(kOperatorField, op);
+  return row;
+}
+
+Rows builtInRows(std::string_view key, std::span<const engine::UserUnit> userUnits) {
+  Rows rows;
+  const engine::UnitMatrix* m = engine::findMat(key);
+  if (m == nullptr) return rows;
+  rows.reserve(m->size() + userUnits.size() + 1);
+  for (std::string_view name : m->names()) rows.push_back(unitRow(name, key, "0", ""));
+  for (const engine::UserUnit& unit : userUnits) rows.push_back(unitRow(unit.name, key, "0", ""));
+  if (hasAddRow(key)) rows.push_back(unitRow(addRowText(key), key, "0", ""));
+  return rows;
+}
+
+Rows userCategoryRows(std::span<const engine::UserRefUnit> records) {
+  Rows rows;
+  rows.reserve(records.size() + 1);
+  for (const engine::UserRefUnit& r : records) {
+    rows.push_back(unitRow(r.name, r.reference, r.value, r.op));
+  }
+  rows.push_back(unitRow(addRowText(kUserKey), kUserKey, "0", ""));
+  return rows;
+}
+
+Rows rowsOf(std::size_t category, const settings::ConverterState& state) {
+  if (category == engine::kUserCategory) return userCategoryRows(state.list_user_user);
+  if (category >= engine::kUserCategory) return {};
+  return builtInRows(engine::kCategoryKeys[category], state.list_key_user[category]);
+}
+
+CategoryRows allRows(const settings::ConverterState& state) {
+  CategoryRows all;
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = rowsOf(i, state);
+  return all;
+}
+
+bool isAddRow(std::string_view key, const Rows& rows, std::size_t index) {
+  return hasAddRow(key) && !rows.empty() && index == rows.size() - 1;
+}
+
+engine::UserRefUnit recordOf(const platform::ui::ListRow& row) {
+  return {row.label2, row.field(kValueField), row.field(kCategoryField), row.field(kOperatorField)};
+}
+
+std::vector<engine::UserRefUnit> recordsOf(const Rows& rows) {
+  std::vector<engine::UserRefUnit> records;
+  records.reserve(rows.size());
+  for (const auto& row : rows) records.push_back(recordOf(row));
+  return records;
+}
+
+}  // namespace qx::converter

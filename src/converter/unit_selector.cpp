@@ -1,0 +1,225 @@
+// The unit selector: a two-page overlay listing the current category's rows, built, shown or
+// hidden by display_List; the choice of an input row turns it to the output page, the choice
+// of an output row shows the keypad, converts and closes it.
+#include "converter/engine/categories.h"
+#include "converter/reference_filter.h"
+#include "converter/selector_gap.h"
+#include "screens/overlay_builder.h"
+#include "screens/selector_layouts.h"
+#include "shell/quantorix.h"
+
+namespace qx::shell {
+
+using platform::Event;
+using platform::ui::ListView;
+using screens::SelectorLayouts;
+
+namespace {
+
+constexpr double kSelectorWidth = 350, kSelectorHeight = 381;
+constexpr double kListWindowWidth = 350, kListWindowHeight = 335;
+constexpr double kOutputPageX = 449;
+constexpr const char* kInputTitle = "Select input unit";
+constexpr const char* kOutputTitle = "Select output unit";
+// Unit buttons: sizes 30 down to 20 while taller than 40, wrapping.
+constexpr int kButtonLargest = 30, kButtonSmallest = 20, kButtonLimit = 40;
+constexpr std::string_view kUserKey = engine::kCategoryKeys[engine::kUserCategory];
+
+const platform::ui::ListRow* rowAt(const ListView& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.rowCount()) return nullptr;
+  return &list.data()[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+bool Quantorix::unitSelectorAlive() const {
+  // Any overlay built since took the selector's views apart; list0 exists only in the
+  // selector's tree, and the selector built last is the one the fields point at.
+  return conv.areUnitListsCreated && conv._inputlist && kit &&
+         kit->findAs<ListView>(SelectorLayouts::kList0Id) == conv._inputlist;
+}
+
+void Quantorix::showUnitSelectorPage(bool output) {
+  _navigator->setTitle(output ? kOutputTitle : kInputTitle);
+  _navigator->goToPage(output ? 1 : 0);
+  inputList->setX(output ? kOutputPageX : 0);
+}
+
+void Quantorix::buildUnitSelector(std::size_t category, bool output) {
+  const converter::Rows& rows = conv.lists[category];
+  layouts.setUnitListGapV(converter::fittedGap(layouts.unitListGapV(), rows.size()));
+
+  screens::OverlayPlan<Quantorix> plan;
+  plan.layout = layouts.NAVIGATOR();
+  plan.navigationId = SelectorLayouts::kNavigatorId;
+  plan.width = kSelectorWidth;
+  plan.height = kSelectorHeight;
+  plan.title = kInputTitle;
+  plan.owner = this;
+  plan.onClose = &Quantorix::goClose;
+  plan.containerName = "inputList";
+  const screens::OverlayWindow window{kListWindowWidth, kListWindowHeight};
+  plan.pages.push_back({SelectorLayouts::kList0Id, rows, &Quantorix::inputList_click, window, {}});
+  plan.pages.push_back({SelectorLayouts::kList1Id, rows, &Quantorix::outputList_click, window, {}});
+  screens::BuiltOverlay built = screens::buildOverlay(*kit, *this, std::move(plan));
+
+  inputList = built.container;
+  if (!built.complete()) {
+    converterLog("selecteur d'unites non construit : " + built.error);
+    conv.areUnitListsCreated = false;
+    inputList->setVisible(false);
+    return;
+  }
+  _navigator = built.navigation;
+  conv._inputlist = built.lists[0];
+  conv._outputlist = built.lists[1];
+  conv.areUnitListsCreated = true;
+  _navigator->setAutoPaging(false);
+  _navigator->backButton().setText("Back");
+  _navigator->backButton().addEventListener(platform::EventType::MouseUp, this,
+                                            &Quantorix::goBack);
+  wireArrows(false);
+  showUnitSelectorPage(output);
+}
+
+void Quantorix::display_List(const std::string& key, const std::string& page, bool shown) {
+  // Every caller passes the current category; the method works on it.
+  (void)key;
+  auto& c = config.converter;
+  const auto category = engine::categoryIndex(c.current_unit);
+  if (!category) return;
+  const bool output = page == "output";
+  const std::size_t n = conv.lists[*category].size();
+
+  const bool exists = unitSelectorAlive();
+  if (converter::selectorNeedsBuild(exists, layouts.unitListGapV(), n)) {
+    buildUnitSelector(*category, output);
+    if (!conv.areUnitListsCreated) return;
+  } else if (!inputList->visible()) {
+    inputList->setVisible(true);
+    wireArrows(false);
+    showUnitSelectorPage(output);
+  } else {
+    // A release on a unit button while a short list is open closes it, whichever the page.
+    inputList->setVisible(false);
+    wireArrows(true);
+    wireCategoryButtons(true);
+  }
+  if (!shown) {
+    inputList->setVisible(false);
+    wireArrows(true);
+  }
+
+  restoreSavedRows(*category);
+}
+
+void Quantorix::restoreSavedRows(std::size_t category) {
+  auto& c = config.converter;
+  ListView& in = *conv._inputlist;
+  ListView& out = *conv._outputlist;
+  // Saved rows come from the settings, which the user may have edited, or from a user
+  // category whose units changed: an index that names no row becomes the nearest row.
+  auto checked = [&](int& saved, std::size_t count, const char* side) {
+    const int row = settings::clamp_row(saved, count);
+    if (row != saved) {
+      converterLog(std::string("ligne ") + side + " " + std::to_string(saved) + " hors liste (" +
+                   std::to_string(count) + " lignes) dans " + c.current_unit + " : ligne " +
+                   std::to_string(row));
+      saved = row;
+    }
+    return row;
+  };
+  c.index_input = checked(c.index_key_input[category], in.rowCount(), "d'entree");
+  if (category == engine::kUserCategory &&
+      static_cast<std::size_t>(c.index_input) < c.list_user_user.size()) {
+    conv.list_filtered = converter::filteredRows(conv.lists[category], c.list_user_user,
+                                                 static_cast<std::size_t>(c.index_input));
+    out.setData(*conv.list_filtered);
+  }
+  c.index_output = checked(c.index_key_output[category], out.rowCount(), "de sortie");
+
+  if (const auto* row = rowAt(in, c.index_input)) setUnitButtonText("b_input", row->label2);
+  if (const auto* row = rowAt(out, c.index_output)) setUnitButtonText("b_output", row->label2);
+  in.clearBand();
+  in.setCurrentRow(c.index_input);
+  out.clearBand();
+  out.setCurrentRow(c.index_output);
+}
+
+void Quantorix::setUnitButtonText(std::string_view button, const std::string& text) {
+  platform::TextField& field = converterField(std::string(button) + ".texte");
+  field.setText(text);
+  adjust_textfield_size(field, kButtonLargest, kButtonSmallest, kButtonLimit, true);
+}
+
+void Quantorix::goBack(Event&) { showUnitSelectorPage(false); }
+
+void Quantorix::goClose(Event&) { sub_goClose(); }
+
+void Quantorix::sub_goClose() {
+  if (inputList) inputList->setVisible(false);
+  wireArrows(true);
+  if (!config.converter.current_unit.empty()) wireCategoryButtons(true);
+}
+
+void Quantorix::inputList_click(Event&) {
+  auto& c = config.converter;
+  const auto category = engine::categoryIndex(c.current_unit);
+  if (!category || !unitSelectorAlive()) return;
+  const int r = conv._inputlist->currentRow();
+  const auto* row = rowAt(*conv._inputlist, r);
+  if (!row) return;
+  inputList->setX(kOutputPageX);
+  c.index_input = r;
+  c.index_key_input[*category] = r;
+  setUnitButtonText("b_input", row->label2);
+  if (converter::isAddRow(c.current_unit, conv._inputlist->data(), static_cast<std::size_t>(r))) {
+    add_unit();
+    return;
+  }
+  _navigator->setTitle(kOutputTitle);
+  if (*category == engine::kUserCategory) {
+    conv.list_filtered = converter::filteredRows(conv.lists[*category], c.list_user_user,
+                                                 static_cast<std::size_t>(r));
+    conv._outputlist->setData(*conv.list_filtered);
+    conv._outputlist->clearBand();
+    conv._outputlist->setCurrentRow(0);
+    c.index_output = 0;
+    c.index_key_output[*category] = 0;
+  }
+  _navigator->goToPage(1);
+  if (const auto* out = rowAt(*conv._outputlist, c.index_output)) {
+    setUnitButtonText("b_output", out->label2);
+  }
+  convertInDirection();
+}
+
+void Quantorix::outputList_click(Event&) {
+  auto& c = config.converter;
+  const auto category = engine::categoryIndex(c.current_unit);
+  if (!category || !unitSelectorAlive()) return;
+  const int r = conv._outputlist->currentRow();
+  const auto* row = rowAt(*conv._outputlist, r);
+  if (!row) return;
+  c.index_output = r;
+  c.index_key_output[*category] = r;
+  setUnitButtonText("b_output", row->label2);
+  // The user category's output page lists its filtered units, never its add row.
+  if (c.current_unit != kUserKey &&
+      converter::isAddRow(c.current_unit, conv.lists[*category], static_cast<std::size_t>(r))) {
+    add_unit();
+    return;
+  }
+  converterControl("numpad").setVisible(true);
+  convertInDirection();
+  sub_goClose();
+}
+
+bool Quantorix::hasSameReferenceUnit(const platform::ui::ListRow& row, std::size_t /*position*/,
+                                     const converter::Rows& /*rows*/) const {
+  const int input = config.converter.index_input;
+  return input >= 0 && converter::hasSameReferenceUnit(row, config.converter.list_user_user,
+                                                        static_cast<std::size_t>(input));
+}
+
+}  // namespace qx::shell
