@@ -1,6 +1,7 @@
 #include "kit_fixture.h"
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include "platform/ui/label_markup.h"
 
@@ -93,15 +94,21 @@ Point KitFixture::rowCentre(const ui::ListView& list, std::size_t i) const {
 }
 
 std::filesystem::path KitFixture::snapshotDir() {
-  std::filesystem::path dir = std::filesystem::current_path() / "kit-snapshots";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "qx-kit-snapshots";
   std::filesystem::create_directories(dir);
   return dir;
 }
 
 Picture KitFixture::render(const std::string& name) {
-  std::string path = (snapshotDir() / name).string();
-  EXPECT_TRUE(painter.writePng(stage, path)) << path;
-  return Picture(path);
+  // Written under a name of this process first: other runs may render the same picture now.
+  std::filesystem::path final = snapshotDir() / name;
+  std::filesystem::path own = final;
+  own += "." + std::to_string(::getpid()) + ".part";
+  EXPECT_TRUE(painter.writePng(stage, own.string())) << own;
+  Picture pic(own.string());
+  std::error_code ec;
+  std::filesystem::rename(own, final, ec);
+  return pic;
 }
 
 }  // namespace qx::test

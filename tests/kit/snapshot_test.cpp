@@ -1,5 +1,5 @@
-// The four overlay shapes drawn with sample rows: the pictures are kept in kit-snapshots/ of
-// the working folder, and their pixels are checked.
+// The four overlay shapes drawn with sample rows: the pictures are kept in qx-kit-snapshots/ of
+// the temporary folder, and their pixels are checked.
 #include <gtest/gtest.h>
 
 #include "kit_fixture.h"
