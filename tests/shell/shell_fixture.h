@@ -26,6 +26,23 @@ inline platform::Services servicesOf(Harness& h) {
   return s;
 }
 
+// The topmost object under a stage point, as the pointer finds it.
+inline platform::DisplayObject* objectAt(Harness& h, double x, double y) {
+  const auto& kids = h.stage().children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (platform::DisplayObject* hit = (*it)->hitTest({x, y})) return hit;
+  }
+  return nullptr;
+}
+
+// True when the object is the screen or lies inside it.
+inline bool within(const platform::DisplayObject* o, const platform::DisplayObject* screen) {
+  for (; o; o = o->parent()) {
+    if (o == screen) return true;
+  }
+  return false;
+}
+
 // The shipped default settings with the language replaced, stored as the user's file.
 inline void writeUserSettingsWithLanguage(Harness& h, const std::string& language) {
   std::ifstream in(std::filesystem::path(QX_SOURCE_DIR) / "config" / "Quantorix.xml");
