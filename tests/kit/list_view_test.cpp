@@ -339,3 +339,19 @@ TEST_F(ListViewTest, RowTextWithMarkupCharactersShowsAsTyped) {
 
 }  // namespace
 }  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+TEST_F(ListViewTest, PressWhoseReleaseWasLostGivesWayToTheNextOne) {
+  fill(5);
+  Point a = rowCentre(*list, 1), b = rowCentre(*list, 3);
+  stage.pointerDown(a.x, a.y);  // no release follows
+  stage.pointerDown(b.x, b.y);
+  EXPECT_EQ(bandRows(), std::vector<int>{3});
+  stage.pointerUp(b.x, b.y);
+  EXPECT_EQ(taps.rows, std::vector<int>{3});
+}
+
+}  // namespace
+}  // namespace qx::test

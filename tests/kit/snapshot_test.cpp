@@ -86,6 +86,13 @@ TEST_F(SnapshotTest, UnitSelectorInputPageShowsRowsChevronsAndTheChosenRow) {
   EXPECT_GT(pic.count(0xFFFFFF, 60, 0, 290, 46), 40);
   EXPECT_EQ(pic.count(0xCCCCCC, 352, 0, 800, 480), 0);
   EXPECT_EQ(pic.count(kRed), 0);
+  // At the far end the last row sits on the list's bottom edge, the grey area beneath it.
+  list.setScrollOffset(1e6);
+  Picture end = render("unit-selector-input-end.png");
+  Rect last = list.rowRect(list.rowCount() - 1);
+  EXPECT_NEAR(46 + last.bottom() + 1, 381, 0.5);
+  EXPECT_EQ(end.at(13, 379), 0xFFFFFFu);
+  EXPECT_EQ(end.count(kRed), 0);
 }
 
 TEST_F(SnapshotTest, UnitSelectorOutputPageAtTheRightEdgeHasBackButton) {

@@ -201,7 +201,9 @@ void ListView::releaseStage() {
 
 void ListView::onDown(Event& e) {
   Stage* st = stage();
-  if (!st || pressing_) return;
+  if (!st) return;
+  // A press whose release never came (the pointer left the window) gives way to this one.
+  releaseStage();
   Point p = globalToLocal({e.stageX, e.stageY});
   stopMotion();
   physics_.press(p.y, loop_.clock().nowMs());
