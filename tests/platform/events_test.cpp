@@ -226,3 +226,20 @@ TEST(Stage, KeyDownTravelsToTheStageAndItsDefaultCanBePrevented) {
   EXPECT_TRUE(stage.keyDown(keys::Search));
   EXPECT_EQ(codes, (std::vector<int>{keys::Back, keys::Search}));
 }
+
+TEST(Bubbling, AHandlerThatDestroysTheTargetEndsNothingBadly) {
+  Stage stage;
+  auto& holder = stage.make<DisplayObject>("overlay");
+  Shape& button = box(holder, "X", 0, 0, 40, 40);
+  std::vector<std::string> seen;
+  button.addHandler(EventType::MouseUp, &seen, [&](Event&) {
+    seen.push_back("button");
+    holder.removeChildren();  // destroys the button while its release is under way
+  });
+  holder.addHandler(EventType::MouseUp, &seen, [&](Event&) { seen.push_back("holder"); });
+  stage.addHandler(EventType::MouseUp, &seen, [&](Event&) { seen.push_back("stage"); });
+  stage.pointerDown(10, 10);
+  stage.pointerUp(10, 10);
+  EXPECT_EQ(seen, (std::vector<std::string>{"button", "holder", "stage"}));
+  EXPECT_EQ(holder.numChildren(), 0u);
+}

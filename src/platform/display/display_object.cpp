@@ -249,11 +249,17 @@ DisplayObject* DisplayObject::hitTest(Point inParent) {
 
 bool DisplayObject::dispatchEvent(Event& e) {
   e.target = this;
-  dispatchHere(e);
+  // The path is fixed before any handler runs; a handler may take objects of it out of the tree
+  // or destroy them, and those destroyed are skipped.
+  std::vector<std::pair<DisplayObject*, std::weak_ptr<const bool>>> path;
+  path.emplace_back(this, lifeToken());
   if (e.bubbles) {
-    for (DisplayObject* p = parent_; p && !e.propagationStopped(); p = p->parent_) {
-      p->dispatchHere(e);
-    }
+    for (DisplayObject* p = parent_; p; p = p->parent_) path.emplace_back(p, p->lifeToken());
+  }
+  for (auto& [object, life] : path) {
+    if (e.propagationStopped()) break;
+    if (life.expired()) continue;
+    object->dispatchHere(e);
   }
   return !e.isDefaultPrevented();
 }

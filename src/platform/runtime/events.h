@@ -136,6 +136,10 @@ class EventDispatcher {
   // travel up the parents. Returns false when the default action was prevented.
   virtual bool dispatchEvent(Event& e);
 
+  // Turns false when the object is destroyed: lets a dispatch that is under way skip objects
+  // that one of its handlers destroyed.
+  std::weak_ptr<const bool> lifeToken() const { return life_; }
+
  private:
   struct Listener {
     ListenerKey key;
@@ -147,6 +151,7 @@ class EventDispatcher {
   bool hasListener(const ListenerKey& key) const;
 
   std::vector<Listener> listeners_;
+  std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace qx::platform
