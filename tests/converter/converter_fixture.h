@@ -55,6 +55,16 @@ class ConverterTest : public ::testing::Test {
     tapRow(list, row);
   }
 
+  // Taps the middle of any object on the stage (the title bar's buttons, for one).
+  void tapObject(const platform::DisplayObject& o) {
+    const platform::Rect b = o.localBounds();
+    const platform::Point c = o.localToGlobal({b.x + b.w / 2, b.y + b.h / 2});
+    h.tapAt(c.x, c.y);
+  }
+  void tapClose() { tapObject(navigator().rightButton()); }
+  void tapBack() { tapObject(navigator().backButton()); }
+  int gap() { return h.main().layouts.unitListGapV(); }
+
   // A category, then its input and output units, as a user taps them.
   void choose(const std::string& category, const std::string& input, const std::string& output) {
     h.tap("mc_converter.b_" + category);
