@@ -118,16 +118,14 @@ void Quantorix::restoreSavedRows(std::size_t category) {
   ListView& in = *conv._inputlist;
   ListView& out = *conv._outputlist;
   // Saved rows come from the settings, which the user may have edited, or from a user
-  // category whose units changed: an index that names no row becomes the nearest row.
+  // category whose units changed. An index that names no row falls back to the first row,
+  // a unit in every category, rather than to the last, which is often the add row.
   auto checked = [&](int& saved, std::size_t count, const char* side) {
-    const int row = settings::clamp_row(saved, count);
-    if (row != saved) {
-      converterLog(std::string("ligne ") + side + " " + std::to_string(saved) + " hors liste (" +
-                   std::to_string(count) + " lignes) dans " + c.current_unit + " : ligne " +
-                   std::to_string(row));
-      saved = row;
-    }
-    return row;
+    if (saved >= 0 && static_cast<std::size_t>(saved) < count) return saved;
+    converterLog(std::string("ligne ") + side + " " + std::to_string(saved) + " hors liste (" +
+                 std::to_string(count) + " lignes) dans " + c.current_unit + " : ligne 0");
+    saved = 0;
+    return 0;
   };
   c.index_input = checked(c.index_key_input[category], in.rowCount(), "d'entree");
   if (category == engine::kUserCategory &&

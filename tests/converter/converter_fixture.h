@@ -13,11 +13,13 @@
 
 namespace qx::test {
 
-class ConverterTest : public ::testing::Test {
- protected:
-  explicit ConverterTest(HarnessOptions options = {}) : h(std::move(options)) {}
+// The moves of a user on one running app.
+class ConverterDriver {
+ public:
+  explicit ConverterDriver(Harness& harness) : h(harness) {}
 
-  void SetUp() override {
+  // Starts the app and enters the converter from the menu.
+  void startInConverter() {
     h.start();
     h.tap("menu_converter");
     ASSERT_EQ(q().config.current_tool, "converter");
@@ -93,7 +95,18 @@ class ConverterTest : public ::testing::Test {
   std::string input() { return h.text("mc_converter.input_number"); }
   std::string output() { return h.text("mc_converter.output_number"); }
 
-  Harness h;
+ protected:
+  Harness& h;
+};
+
+class ConverterTest : public ::testing::Test, public ConverterDriver {
+ protected:
+  explicit ConverterTest(HarnessOptions options = {})
+      : ConverterDriver(harness_), harness_(std::move(options)) {}
+  void SetUp() override { startInConverter(); }
+
+ private:
+  Harness harness_;
 };
 
 }  // namespace qx::test
