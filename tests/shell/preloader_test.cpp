@@ -172,6 +172,20 @@ TEST(PreloaderLoad, ReportsRealProgressThenCompletes) {
   loader.mLoader->removeHandler(EventType::Complete, &completed);
 }
 
+TEST(PreloaderLoad, EndingTheAppMidLoadLeavesNothingBehind) {
+  Harness h;
+  platform::Services services = servicesOf(h);
+  {
+    shell::Application app(h.stage(), services);
+    for (int i = 0; i < 4; ++i) h.loop().runPending();
+    ASSERT_EQ(h.stage().numChildren(), 1u);
+  }
+  EXPECT_EQ(h.stage().numChildren(), 0u);
+  // The steps still queued find the loader gone and do nothing.
+  h.drain();
+  EXPECT_EQ(h.stage().numChildren(), 0u);
+}
+
 TEST(PreloaderLoad, AfterStartTheMainObjectIsShownOverTheScene) {
   Harness h;
   h.start();

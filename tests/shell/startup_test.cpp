@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Versions, StartupVersion,
                                            VersionCase{"LN", false},
                                            VersionCase{"", false}));
 
+#if defined(__linux__)
+TEST(Startup, TheDesktopRuntimeReportsLinux) {
+  EXPECT_EQ(platform::desktopVersionString().substr(0, 3), "LNX");
+}
+#endif
+
 struct PlayerCase {
   const char* player;
   bool files;
