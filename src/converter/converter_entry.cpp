@@ -45,7 +45,7 @@ void Quantorix::init_converter() {
     field.addEventListener(EventType::FocusIn, this, &Quantorix::input_output_SELECT);
     field.addEventListener(EventType::SoftKeyboardActivating, this, &Quantorix::preventActivate);
   }
-  converterControl("numpad").setVisible(false);
+  showKeypad(false);
   converterControl("b_input").addEventListener(EventType::MouseUp, this, &Quantorix::b_input_UP);
   converterControl("b_output").addEventListener(EventType::MouseUp, this, &Quantorix::b_output_UP);
   converterControl("b_input_DEC")

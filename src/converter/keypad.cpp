@@ -106,6 +106,12 @@ void Quantorix::clear_OUT(Event& e) { keyOut(e); }
 void Quantorix::enter_OVER(Event& e) { keyOver(e); }
 void Quantorix::enter_OUT(Event& e) { keyOut(e); }
 
+void Quantorix::showKeypad(bool shown) {
+  converterControl("numpad").setVisible(shown);
+  // The hint lies under the keypad: hidden with it shown, it costs nothing to paint.
+  converterControl("keypad_hint").setVisible(!shown);
+}
+
 TextField& Quantorix::activeNumberField() { return converterField(conv.champ_actif); }
 
 TextField& Quantorix::entryNumberField() {
@@ -144,7 +150,7 @@ void Quantorix::clear_UP(Event& e) {
 
 void Quantorix::enter_UP(Event& e) {
   keyOut(e);
-  converterControl("numpad").setVisible(false);
+  showKeypad(false);
 }
 
 void Quantorix::copierC_UP(Event& e) {
@@ -179,9 +185,9 @@ void Quantorix::input_output_SELECT(Event& e) {
   conv.champ_actif = field->name();
   if (config.converter.current_unit.empty()) field->setText("Select a category first");
   if (field == &entryNumberField()) {
-    DisplayObject& numpad = converterControl("numpad");
-    numpad.setPosition(screens::mc_converter_12::kKeypadX, screens::mc_converter_12::kKeypadY);
-    numpad.setVisible(true);
+    converterControl("numpad").setPosition(screens::mc_converter_12::kKeypadX,
+                                           screens::mc_converter_12::kKeypadY);
+    showKeypad(true);
   }
 }
 

@@ -208,7 +208,7 @@ void Quantorix::outputList_click(Event&) {
     add_unit();
     return;
   }
-  converterControl("numpad").setVisible(true);
+  showKeypad(true);
   convertInDirection();
   sub_goClose();
 }

@@ -1,6 +1,7 @@
 #include "screens/converter_screen.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,7 +19,7 @@ using namespace platform;
 namespace {
 
 // Colours of the drawn screen.
-constexpr Rgb kScreenTop = 0x1E2935, kScreenBottom = 0x10161D;
+constexpr Rgb kScreen = 0x141B23;
 constexpr Rgb kPanel = 0x18212B, kPanelEdge = 0x2F3B49;
 constexpr Rgb kWhite = 0xFFFFFF, kInk = 0x0B1622, kMuted = 0x8393A4;
 constexpr Rgb kAmber = 0xFFCC00;
@@ -119,10 +120,11 @@ TextField& label(DisplayObject& parent, const TextMetrics& metrics, std::string 
 
 // Texts are painted from the top of their box: a caption whose text is fixed is moved so
 // that it stands in the middle of the box it was given.
+// Whole units: a text is clipped to its box, and a box on whole pixels clips fastest.
 void centreVertically(TextField& f, const Rect& box) {
-  const double h = f.textHeight() + 2 * TextField::kGutter;
+  const double h = std::ceil(f.textHeight() + 2 * TextField::kGutter);
   f.setBox(box.w, h);
-  f.setY(box.y + (box.h - h) / 2);
+  f.setY(box.y + std::floor((box.h - h) / 2));
 }
 
 // A button clip that takes the pointer as a whole, so that its children never stand in for it.
@@ -136,30 +138,36 @@ Clip& buttonClip(DisplayObject& parent, std::string name, double x, double y, in
 void darkButtonFace(DisplayObject& button, double w, double h, double radius = 8) {
   auto& face = button.make<Shape>("face");
   face.roundRect(0, 0, w, h, radius,
-                 gradient(kButtonTop, kButtonBottom).withStroke(kButtonEdge, 1));
+                 Paint::solid(kButtonBottom));
+  // A lighter band along the top edge stands in for an outline, at a fraction of its cost.
+  face.rect(radius, 0, w - 2 * radius, 2, Paint::solid(kButtonEdge));
 }
 
 void drawBackground(Clip& screen) {
   auto& bg = screen.make<Shape>("background");
-  bg.rect(0, 0, Stage::kWidth, Stage::kHeight, gradient(kScreenTop, kScreenBottom));
+  // Solid fills: the whole screen is painted again at every change of a number, and flat
+  // fills cost a fraction of gradients over this area.
+  bg.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(kScreen));
   // The band of the category buttons and the conversion column sit on panels of their own.
-  bg.roundRect(40, 3, 720, 174, 12, Paint::solid(kPanel, 0.85).withStroke(kPanelEdge, 1));
-  bg.roundRect(4, 180, 386, 264, 12, Paint::solid(kPanel, 0.85).withStroke(kPanelEdge, 1));
+  bg.roundRect(40, 3, 720, 174, 12, Paint::solid(kPanel));
+  bg.roundRect(4, 180, 386, 264, 12, Paint::solid(kPanel));
 }
 
 void drawCategoryButton(Clip& screen, const TextMetrics& metrics, std::string_view key,
                         std::string_view caption, double x, double y) {
   auto& b = buttonClip(screen, "b_" + std::string(key), x, y);
   auto& fond = b.make<Shape>("fond");
-  fond.roundRect(0, 0, kCategoryW, kCategoryH, 8, gradient(0x4DB5FF, 0x0A84E0));
+  fond.roundRect(0, 0, kCategoryW, kCategoryH, 8, Paint::solid(0x0099FF));
   // The gloss stays untinted over the face, so a chosen face still looks like a button.
   auto& gloss = b.make<Shape>("gloss");
-  gloss.path(topRounded(1, 1, kCategoryW - 2, kCategoryH / 2 - 2, 7),
-             gradient(kWhite, kWhite, 0.34, 0.06));
+  // A thin light edge along the top, within the rounded corners: whole-unit rectangles
+  // paint fastest.
+  gloss.rect(8, 1, kCategoryW - 16, 2, Paint::solid(kWhite, 0.45));
   const Rect box{0, 0, kCategoryW, kCategoryH};
   auto& text = label(b, metrics, "caption", box,
-                     {.size = 11, .colour = kInk, .align = Align::Center, .wrap = true},
-                     std::string(caption));
+                     {.size = 11, .colour = kInk, .align = Align::Center}, std::string(caption));
+  // Wrapped layouts cost more to paint: only captions too wide for one line wrap.
+  if (text.textWidth() > kCategoryW - 2 * TextField::kGutter) text.setWordWrap(true);
   centreVertically(text, box);
 }
 
@@ -198,7 +206,8 @@ void drawBaseButton(Clip& screen, const TextMetrics& metrics, std::string name, 
   const double x = kColumnX + kFieldW + 8, w = kColumnW - kFieldW - 8;
   auto& b = buttonClip(screen, std::move(name), x, y);
   auto& face = b.make<Shape>("face");
-  face.roundRect(0, 0, w, kFieldH, 8, gradient(0x2F5F73, 0x224757).withStroke(0x3F7A91, 1));
+  face.roundRect(0, 0, w, kFieldH, 8, Paint::solid(0x2A5A6E));
+  face.rect(8, 0, w - 16, 2, Paint::solid(0x3F7A91));
   const Rect box{0, 0, w, kFieldH};
   auto& text = label(b, metrics, "texte", box,
                      {.size = 17, .colour = kWhite, .align = Align::Center, .bold = true},
@@ -228,7 +237,7 @@ void drawDirectionToggle(Clip& screen, double y) {
   const double w = 120, h = 34;
   auto& iule = buttonClip(screen, "iule", kColumnX + (kFieldW - w) / 2, y, 2);
   auto& face = iule.make<Shape>("face");
-  face.roundRect(0, 0, w, h, h / 2, gradient(kButtonTop, kButtonBottom).withStroke(kButtonEdge, 1));
+  face.roundRect(0, 0, w, h, h / 2, Paint::solid(kButtonBottom));
   auto arrow = [&](double cx, bool down) {
     const double tip = down ? 26 : 8, base = down ? 16 : 18;
     return PathBuilder()
@@ -269,7 +278,7 @@ double lineHeight(const TextMetrics& metrics, double size, bool bold) {
   style.size = size;
   style.bold = bold;
   req.runs.push_back({"0", style});
-  return metrics.measure(req).height + 2 * TextField::kGutter;
+  return std::ceil(metrics.measure(req).height + 2 * TextField::kGutter);
 }
 
 // A key of the keypad: frame 1 its idle look with the label `chiffre`, frame 2 the amber
@@ -279,16 +288,15 @@ Clip& drawKey(Clip& numpad, const TextMetrics& metrics, std::string name, int co
               const KeyLook& look, std::string caption, double size, std::string shown = {}) {
   auto& key = buttonClip(numpad, std::move(name), col * kKeyPitch, row * kKeyPitch, 2);
   auto& idle = key.make<Shape>("face");
-  idle.roundRect(0, 0, kKey, kKey, 10, gradient(look.top, look.bottom).withStroke(0x1A222C, 1));
-  idle.path(topRounded(1.5, 1.5, kKey - 3, kKey / 2 - 3, 8.5), gradient(kWhite, kWhite, 0.16, 0.02));
+  idle.roundRect(0, 0, kKey, kKey, 10, Paint::solid(look.bottom));
   idle.setFrames(1, 1);
   auto& over = key.make<Shape>("face_over");
-  over.roundRect(0, 0, kKey, kKey, 10, gradient(0xFFDB4D, 0xF2B700).withStroke(0xFFF0B3, 1.5));
+  over.roundRect(0, 0, kKey, kKey, 10, Paint::solid(0xFFCC00).withStroke(0xFFF0B3, 1.5));
   over.setFrames(2, 2);
 
   const bool bold = size < 20;
   const double h = lineHeight(metrics, size, bold);
-  const Rect box{0, (kKey - h) / 2, kKey, h};
+  const Rect box{0, std::floor((kKey - h) / 2), kKey, h};
   const LabelStyle idleStyle{.size = size, .colour = kWhite, .align = Align::Center, .bold = bold};
   LabelStyle selStyle = idleStyle;
   selStyle.colour = kInk;
@@ -307,7 +315,7 @@ void drawKeypad(Clip& screen, const TextMetrics& metrics) {
   numpad.setPosition(mc_converter_12::kKeypadX, mc_converter_12::kKeypadY);
   auto& panel = numpad.make<Shape>("panel");
   const double w = 6 * kKeyPitch - 5, h = 4 * kKeyPitch - 5;
-  panel.roundRect(-6, -6, w + 12, h + 12, 14, Paint::solid(0x0E141B, 0.92).withStroke(kPanelEdge, 1));
+  panel.roundRect(-6, -6, w + 12, h + 12, 14, Paint::solid(0x0E141B));
 
   // 7 8 9 A B del / 4 5 6 C D copy / 1 2 3 E F paste / 0 . EXP - clear enter
   constexpr std::array<std::array<int, 3>, 10> kDigits = {
@@ -345,11 +353,12 @@ void drawPrefixes(Clip& screen, const TextMetrics& metrics) {
   RunStyle raised = base;
   raised.size = 12;
   raised.script = Script::Super;
+  // The spaces and the next "10" share one run: fewer runs lay out faster at every paint.
   auto runsWith = [&](int spaces) {
     std::vector<StyledRun> runs;
     for (std::size_t i = 0; i < kExponents.size(); ++i) {
-      if (i > 0) runs.push_back({std::string(static_cast<std::size_t>(spaces), ' '), base});
-      runs.push_back({"10", base});
+      std::string ten = i > 0 ? std::string(static_cast<std::size_t>(spaces), ' ') : "";
+      runs.push_back({ten + "10", base});
       runs.push_back({std::string(kExponents[i]), raised});
     }
     return runs;
