@@ -26,8 +26,8 @@ constexpr Rgb kAmber = 0xFFCC00;
 constexpr Rgb kButtonTop = 0x34424F, kButtonBottom = 0x26313D, kButtonEdge = 0x46566A;
 
 // Category grid: four rows of eight between the arrow buttons.
-constexpr double kGridLeft = 49, kGridTop = 8, kCategoryW = 86, kCategoryH = 38;
-constexpr double kCategoryPitchX = 88, kCategoryPitchY = 42;
+constexpr double kGridLeft = 49, kGridTop = 6, kCategoryW = 86, kCategoryH = 40;
+constexpr double kCategoryPitchX = 88, kCategoryPitchY = 43;
 constexpr std::size_t kPerRow = 8;
 
 // The conversion column beside the keypad.
@@ -149,7 +149,7 @@ void drawBackground(Clip& screen) {
   // fills cost a fraction of gradients over this area.
   bg.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(kScreen));
   // The band of the category buttons and the conversion column sit on panels of their own.
-  bg.roundRect(40, 3, 720, 174, 12, Paint::solid(kPanel));
+  bg.roundRect(40, 2, 720, 176, 12, Paint::solid(kPanel));
   bg.roundRect(4, 180, 386, 264, 12, Paint::solid(kPanel));
 }
 
@@ -234,15 +234,15 @@ TextField& drawNumberField(Clip& screen, const TextMetrics& metrics, std::string
 
 // Two arrows; the one of the direction in force is lit.
 void drawDirectionToggle(Clip& screen, double y) {
-  const double w = 120, h = 34;
+  const double w = 120, h = 40;
   auto& iule = buttonClip(screen, "iule", kColumnX + (kFieldW - w) / 2, y, 2);
   auto& face = iule.make<Shape>("face");
   face.roundRect(0, 0, w, h, h / 2, Paint::solid(kButtonBottom));
   auto arrow = [&](double cx, bool down) {
-    const double tip = down ? 26 : 8, base = down ? 16 : 18;
+    const double tip = down ? 29 : 11, base = down ? 19 : 21;
     return PathBuilder()
-        .moveTo(cx - 3, down ? 7 : 27)
-        .lineTo(cx + 3, down ? 7 : 27)
+        .moveTo(cx - 3, down ? 10 : 30)
+        .lineTo(cx + 3, down ? 10 : 30)
         .lineTo(cx + 3, base)
         .lineTo(cx + 9, base)
         .lineTo(cx, tip)
@@ -501,10 +501,10 @@ mc_converter_12::mc_converter_12(const TextMetrics& metrics) : Clip(std::string(
   drawUnitButton(*this, metrics, "b_input", "Input unit", 186);
   drawNumberField(*this, metrics, "input_number", 242, true);
   drawBaseButton(*this, metrics, "b_input_DEC", 242);
-  drawDirectionToggle(*this, 293);
-  drawUnitButton(*this, metrics, "b_output", "Output unit", 332);
-  drawNumberField(*this, metrics, "output_number", 388, false);
-  drawBaseButton(*this, metrics, "b_output_DEC", 388);
+  drawDirectionToggle(*this, 290);
+  drawUnitButton(*this, metrics, "b_output", "Output unit", 334);
+  drawNumberField(*this, metrics, "output_number", 390, false);
+  drawBaseButton(*this, metrics, "b_output_DEC", 390);
 
   // Under the keypad, for while it is hidden.
   label(*this, metrics, "keypad_hint", {kKeypadX, 290, 6 * kKeyPitch - 5, 48},
