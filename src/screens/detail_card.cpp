@@ -7,15 +7,68 @@ namespace qx::screens {
 
 using namespace platform;
 
+namespace {
+
+constexpr double kCardW = 720, kCardH = 432;
+constexpr double kLinesY = 118, kLineH = 31;
+constexpr double kColumnW = 330;
+
+// The property lines in two columns: what the element is on the left, how it behaves with
+// heat and current on the right.
+constexpr const char* kLeftLines[] = {"Tcategory", "Tgroup", "Tweight", "Tradius", "Tdensity",
+                                      "Tpauling", "TCAS", "Tstructure", "Tconfiguration"};
+constexpr const char* kRightLines[] = {"Tphase", "TmeltingT", "TboilingT", "TheatF", "TheatV",
+                                       "Tcapacity", "Tcapacitymolar", "Tconductivity",
+                                       "TconductivityE"};
+
+void addColumn(Clip& card, const TextMetrics& metrics, const char* const (&names)[9], double x) {
+  TextStyle line;
+  line.size = 13;
+  line.color = look::kWhite;
+  for (std::size_t i = 0; i < 9; ++i) {
+    const double y = kLinesY + i * kLineH;
+    addRoundRect(card, std::string("bande_") + names[i], {x - 6, y - 2, kColumnW + 12, kLineH - 4},
+                 look::kSmallRadius, Paint::solid(look::kWhite, i % 2 == 0 ? 0.05 : 0.0));
+    addText(card, metrics, names[i], line, {x, y + 2, kColumnW, kLineH - 8});
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Clip> drawDetailCard(const TextMetrics& metrics) {
   auto card = std::make_unique<Clip>("detail");
   card->setPosition(40, 24);
-  addRoundRect(*card, "fond", {0, 0, 720, 432}, look::kRadius,
+  addRoundRect(*card, "fond", {0, 0, kCardW, kCardH}, look::kRadius,
                gradientPaint(look::kPanel, look::kDeep).withStroke(look::kPanelEdge, 1.5));
-  TextStyle title;
-  title.size = 22;
-  title.bold = true;
-  addLine(*card, metrics, "titre", title, 24, 34, 500, "Element");
+  // The element's face: its symbol large on an amber tile, the number above, the name beside.
+  addRoundRect(*card, "case", {24, 18, 84, 84}, look::kRadius, Paint::solid(look::kAmber));
+  TextStyle number;
+  number.size = 14;
+  number.bold = true;
+  number.color = look::kInk;
+  addText(*card, metrics, "Tnumero", number, {30, 20, 72, 20});
+  TextStyle symbol;
+  symbol.size = 34;
+  symbol.bold = true;
+  symbol.color = look::kInk;
+  symbol.align = Align::Center;
+  addText(*card, metrics, "Tsymbole", symbol, {24, 40, 84, 52});
+  TextStyle name;
+  name.size = 26;
+  name.bold = true;
+  addLine(*card, metrics, "Tname", name, 128, 60, 460);
+  addColumn(*card, metrics, kLeftLines, 30);
+  addColumn(*card, metrics, kRightLines, 372);
+  TextStyle hint;
+  hint.size = 10;
+  hint.color = look::kMist;
+  addLine(*card, metrics, "aide", hint, 30, kCardH - 16, 600,
+          "Left and Right keys: previous and next element");
+  TextStyle cross;
+  cross.size = 20;
+  cross.bold = true;
+  addButton(*card, metrics, "b_close", {kCardW - 64, 14, 48, 46}, "X", look::kKey, look::kSlate,
+            cross);
   card->setVisible(false);
   return card;
 }

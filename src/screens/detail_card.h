@@ -1,5 +1,6 @@
 // The element detail card: a clip above the tool screens, hidden until the periodic table
-// opens it.
+// opens it. It carries the close button `b_close` and one text per property (`Tnumero`,
+// `Tsymbole`, `Tname`, `Tcategory` ... `Tphase`), which the periodic table fills.
 #pragma once
 
 #include <memory>

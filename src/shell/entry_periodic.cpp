@@ -1,9 +1,13 @@
-// Entry of the periodic table and the element detail card, as far as the shell needs them:
-// the periodic table's own steps (tiles, zoom box, the card's texts) join these when that
-// screen is built.
+// Entry of the periodic table: the screen shown, and, once the element data file has arrived,
+// its tiles and zoom box filled and wired.
+#include "periodic/data/element_records.h"
+#include "periodic/zoom_trigger.h"
+#include "platform/display/text_field.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
+
+using platform::EventType;
 
 void Quantorix::init_periodic() {
   config.current_tool = "periodic";
@@ -14,11 +18,28 @@ void Quantorix::init_periodic() {
   mc_converter->setVisible(false);
   detail->setVisible(false);
   mc_periodic->setVisible(true);
+  if (auto* debug = dynamic_cast<platform::TextField*>(mc_periodic->childByName("debug")))
+    debug->setText("");
   placeArrows(75, 28, 680, 28);
-}
 
-void Quantorix::detailT(std::int32_t) {
-  // The card's texts come with the periodic table; the shell only steps detail_actuel.
+  // Before the file has arrived the drawn tiles and zoom box stay as they are, inert.
+  if (!loaded) return;
+  if (platform::DisplayObject* zoom = mc_periodic->childByName("zoom"))
+    zoom->addEventListener(EventType::MouseUp, this, &Quantorix::zoom_up);
+  if (elements.empty()) {
+    for (std::int32_t line = 1; line <= nbElements; ++line)
+      elements.push_back(periodic::buildElement(table[static_cast<std::size_t>(line)]));
+  }
+  const EventType trigger =
+      periodic::zoomOnPress(PT, ordinateur) ? EventType::MouseDown : EventType::MouseOver;
+  for (std::size_t p = 1; p <= elements_names.size(); ++p) {
+    platform::DisplayObject* tile = mc_periodic->childByName(elements_names[p - 1]);
+    if (!tile) continue;
+    tile->addEventListener(EventType::MouseUp, this, &Quantorix::elt_up);
+    tile->addEventListener(trigger, this, &Quantorix::elt_over);
+    initKsmall(*tile, static_cast<std::int32_t>(p));
+  }
+  mouse_over(1);
 }
 
 }  // namespace qx::shell

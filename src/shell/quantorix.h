@@ -18,6 +18,9 @@
 #include "platform/ui/kit.h"
 #include "platform/ui/navigation_view.h"
 #include "converter/converter_fields.h"
+#include "periodic/data/element_file.h"
+#include "periodic/tile_names.h"
+#include "utils/element.h"
 #include "screens/selector_layouts.h"
 #include "screens/main_drawing.h"
 #include "settings/settings_controller.h"
@@ -135,6 +138,24 @@ class Quantorix : public platform::Clip {
   void quitter();
   bool quit() const { return settings_ && settings_->quit(); }
   settings::SettingsController* settingsController() { return settings_.get(); }
+
+  // --- periodic table (src/periodic/) ----------------------------------------------------
+  // The element data file's arrival and failure.
+  void onload(platform::Event& e);
+  void ioError(platform::Event& e);
+  // Fills a tile from record k - 1 of `elements`, and the zoom box from line k of `table`.
+  void initKsmall(platform::DisplayObject& tile, std::int32_t k);
+  void mouse_over(std::int32_t k);
+  void elt_over(platform::Event& e);
+  void elt_up(platform::Event& e);
+  void zoom_up(platform::Event& e);
+  void detail_up(platform::Event& e);
+  // The split data file (line 0 the header) and the element records built from it.
+  periodic::Table table;
+  std::int32_t nbElements = 0;
+  bool loaded = false;
+  std::vector<utils::element> elements;
+  const std::array<const char*, periodic::kTileCount>& elements_names = periodic::kTileNames;
 
   // --- fields of the shell ---------------------------------------------------------------
   std::string PT;

@@ -28,9 +28,10 @@ void Quantorix::init() {
   PT = services_.device->playerType();
   myFormat = platform::TextFormat::ofSize(22);
 
-  // The element data file arrives in the background; the periodic table registers its
-  // completion and failure handlers on myLoader here, before the load starts. Until then an
-  // arrival or a failure reaches no one.
+  // The element data file arrives in the background; the periodic table builds its grid from
+  // it at its next entry.
+  myLoader->addEventListener(EventType::Complete, this, &Quantorix::onload);
+  myLoader->addEventListener(EventType::IOError, this, &Quantorix::ioError);
   myLoader->load(myRequest);
 
   // The band of pressed and chosen rows in every list; lists take it when they are made.

@@ -1,0 +1,126 @@
+#include "periodic/card_text.h"
+
+#include <cmath>
+
+#include "converter/engine/number_text.h"
+
+namespace qx::periodic {
+
+namespace {
+
+enum Lang { English, French, German };
+
+Lang labelsFor(std::string_view language) {
+  if (language == "FR") return French;
+  if (language == "DE") return German;
+  return English;
+}
+
+struct Label {
+  const char* text[3];
+};
+
+// One label per line of the card, in English, French and German.
+constexpr Label kCategory{{"Category:", "Catégorie:", "Serie: "}};
+constexpr Label kWeight{{"Atomic weight [g/mol]:", "Masse atomique [g/mol]:", "Atommasse [g/mol]:"}};
+constexpr Label kRadius{{"Atomic radius [pm]:", "Rayon atomique [pm]:", "Atomradius [pm]:"}};
+constexpr Label kBoiling{{"Boiling point [C,K,F]:", "Point d'ébullition [C,K,F]:",
+                          "Siedepunkt [C,K,F]:"}};
+constexpr Label kMelting{{"Melting point [C,K,F]:", "Point de fusion [C,K,F]:",
+                          "Schmelzpunkt [C,K,F]:"}};
+constexpr Label kHeatF{{"Heat of fusion [kJ/mol]:", "Enthalpie de fusion [kJ/mol]:",
+                        "Schmelzwärme [kJ/mol]:"}};
+constexpr Label kHeatV{{"Heat of vaporization [kJ/mol]:", "Enthalpie de vaporisation [kJ/mol]:",
+                        "Verdampfungswärme [kJ/mol]:"}};
+constexpr Label kCapacity{{"Heat capacity [J/(g.K)]:", "Capacité calorifique [J/(g.K)]:",
+                           "Spezifische Wärmekapazität [J/(g.K)]:"}};
+constexpr Label kMolar{{"Molar heat capacity [J/(mol.K)]:", "Capacité calorifique [J/(mol.K)]:",
+                        "Molar Wärmekapazität [J/(mol.K)]:"}};
+constexpr Label kConductivity{{"Thermal conductivity [W/(m.K)]:",
+                               "Conductivité thermique [W/(m.K)]:",
+                               "Wärmeleitfähigkeit [W/(m.K)]:"}};
+constexpr Label kConductivityE{{"Electrical conductivity [mho/cm]:",
+                                "Conductivité électrique [mho/cm]:",
+                                "Elektrische Leitfähigkeit [mho/cm]:"}};
+constexpr Label kDensity{{"Density (STP) [g/cm3]:", "Densité (STP) [g/cm3]:",
+                          "Dichte (STP) [g/cm3]:"}};
+constexpr Label kPauling{{"Electronegativity (Pauling):", "Electronegativité (Pauling):",
+                          "Elektronegativität (Pauling):"}};
+constexpr Label kCas{{"CAS registry number:", "N° CAS:", "CAS Nummer:"}};
+constexpr Label kStructure{{"Crystal structure:", "Structure cristalline:", "Kristallstruktur:"}};
+constexpr Label kConfiguration{{"Electron configuration:", "Configuration électronique:",
+                                "Elektronenkonfiguration:"}};
+constexpr Label kPhase{{"Phase (STP):", "Phase (STP):", "Aggregatzustand (STP):"}};
+constexpr Label kGroup{{"Group ", "Groupe ", "Gruppe "}};
+constexpr Label kPeriod{{", Period ", ", Période ", ", Periode "}};
+constexpr Label kBlock{{", Block ", ", Bloc ", ", Block "}};
+
+std::string textOf(const utils::Text& t) { return t.value_or(std::string()); }
+
+std::string number(double v) { return engine::numberText(v); }
+
+// A line that the card leaves empty when the element has no value (0) for its property.
+std::string unlessZero(double property, const char* label, const std::string& value) {
+  return property == 0 ? std::string() : label + value;
+}
+
+}  // namespace
+
+double roundHalfUp(double x) { return std::floor(x + 0.5); }
+
+double Fahrenheit(double celsius) { return roundHalfUp(10 * (9.0 / 5.0 * celsius + 32)) / 10; }
+
+std::string Phase(std::string_view state) {
+  if (state == "s") return "Solid";
+  if (state == "g") return "Gas";
+  if (state == "l") return "Liquid";
+  return "unknow";
+}
+
+std::string temperatureTriple(double celsius) {
+  const double kelvin = roundHalfUp((celsius + 273.15) * 100) / 100;
+  return number(celsius) + ", " + number(kelvin) + ", " + number(Fahrenheit(celsius));
+}
+
+double molarHeatCapacity(double specificHeat, double atomicWeight) {
+  return roundHalfUp(specificHeat * atomicWeight * 10) / 10;
+}
+
+CardTexts cardTexts(const utils::element& e, std::string_view language) {
+  const Lang l = labelsFor(language);
+  const std::string name = textOf(e.getNom(language));
+  const std::string group = std::string(kGroup.text[l]) + textOf(e.groupe()) + kPeriod.text[l] +
+                            std::to_string(e.periode()) + kBlock.text[l] + textOf(e.bloc());
+  return CardTexts{{
+      {"Tnumero", std::to_string(e.numero())},
+      {"Tsymbole", textOf(e.symbole())},
+      {"Tname", name},
+      {"Tcategory", kCategory.text[l] + textOf(e.category())},
+      {"Tgroup", group},
+      {"Tweight", kWeight.text[l] + number(e.masse_atomique())},
+      {"Tradius", unlessZero(e.rayon_atomique(), kRadius.text[l],
+                             number(e.rayon_atomique() * 100))},
+      {"TboilingT", unlessZero(e.TEbullition(), kBoiling.text[l],
+                               temperatureTriple(e.TEbullition()))},
+      {"TmeltingT", unlessZero(e.Tfusion(), kMelting.text[l], temperatureTriple(e.Tfusion()))},
+      {"TheatF", unlessZero(e.Hfusion(), kHeatF.text[l], number(e.Hfusion()))},
+      {"TheatV", unlessZero(e.Hvaporisation(), kHeatV.text[l], number(e.Hvaporisation()))},
+      {"Tcapacity", unlessZero(e.capacite_calo(), kCapacity.text[l], number(e.capacite_calo()))},
+      {"Tcapacitymolar",
+       unlessZero(e.capacite_calo(), kMolar.text[l],
+                  number(molarHeatCapacity(e.capacite_calo(), e.masse_atomique())))},
+      {"Tconductivity", unlessZero(e.conductivity(), kConductivity.text[l],
+                                   number(e.conductivity()))},
+      {"TconductivityE", unlessZero(e.conductivityE(), kConductivityE.text[l],
+                                    number(e.conductivityE()))},
+      {"Tdensity", unlessZero(e.masse_volumique(), kDensity.text[l], number(e.masse_volumique()))},
+      {"Tpauling", unlessZero(e.electronegativite(), kPauling.text[l],
+                              number(e.electronegativite()))},
+      {"TCAS", kCas.text[l] + textOf(e.CAS())},
+      {"Tstructure", kStructure.text[l] + textOf(e.structureCristalline())},
+      {"Tconfiguration", kConfiguration.text[l] + textOf(e.configuration())},
+      {"Tphase", kPhase.text[l] + Phase(textOf(e.standardState()))},
+  }};
+}
+
+}  // namespace qx::periodic

@@ -1,0 +1,43 @@
+// What the element detail card says about one element: every text of the card, with its
+// labels in English, French or German, and the conversions its values need.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "utils/element.h"
+
+namespace qx::periodic {
+
+// The card's text children in the order they are filled, with their texts.
+inline constexpr std::array<const char*, 21> kCardTexts = {
+    "Tnumero",        "Tsymbole",   "Tname",          "Tcategory",     "Tgroup",
+    "Tweight",        "Tradius",    "TboilingT",      "TmeltingT",     "TheatF",
+    "TheatV",         "Tcapacity",  "Tcapacitymolar", "Tconductivity", "TconductivityE",
+    "Tdensity",       "Tpauling",   "TCAS",           "Tstructure",    "Tconfiguration",
+    "Tphase"};
+
+using CardTexts = std::array<std::pair<const char*, std::string>, kCardTexts.size()>;
+
+// Every text of the card for an element, in the language of a language code: French labels
+// for "FR", German for "DE", English for any other code; the name follows the code too.
+CardTexts cardTexts(const utils::element& e, std::string_view language);
+
+// The Fahrenheit temperature of a Celsius one, to one decimal.
+double Fahrenheit(double celsius);
+
+// "Solid", "Gas" or "Liquid" for the state letters "s", "g" and "l"; "unknow" otherwise.
+std::string Phase(std::string_view state);
+
+// "t, K, F": the Celsius value, the Kelvin value to two decimals and the Fahrenheit one.
+std::string temperatureTriple(double celsius);
+
+// The molar heat capacity, J/(mol.K), to one decimal at most.
+double molarHeatCapacity(double specificHeat, double atomicWeight);
+
+// The nearest whole number, a half going up toward positive infinity.
+double roundHalfUp(double x);
+
+}  // namespace qx::periodic

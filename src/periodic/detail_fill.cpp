@@ -1,0 +1,32 @@
+// The element detail card: its texts for one element, and its close button.
+#include "periodic/card_text.h"
+#include "platform/display/text_field.h"
+#include "shell/quantorix.h"
+
+namespace qx::shell {
+
+using platform::DisplayObject;
+using platform::Event;
+using platform::EventType;
+
+void Quantorix::detailT(std::int32_t k) {
+  if (k < 1 || static_cast<std::size_t>(k) > elements.size()) return;
+  const utils::element& r = elements[static_cast<std::size_t>(k - 1)];
+  for (const auto& [name, text] : periodic::cardTexts(r, config.language)) {
+    if (auto* field = dynamic_cast<platform::TextField*>(detail->childByName(name)))
+      field->setText(text);
+  }
+}
+
+void Quantorix::detail_up(Event&) {
+  if (DisplayObject* close = detail->childByName("b_close"))
+    close->removeEventListener(EventType::MouseUp, this, &Quantorix::detail_up);
+  if (DisplayObject* zoom = mc_periodic->childByName("zoom"))
+    zoom->addEventListener(EventType::MouseUp, this, &Quantorix::zoom_up);
+  unitSup->setVisible(true);
+  unitInf->setVisible(true);
+  detail->setVisible(false);
+  navigation_interdite = false;
+}
+
+}  // namespace qx::shell

@@ -1,0 +1,26 @@
+// The element data file's arrival: split into `table` once, for the whole run.
+#include "platform/services/device.h"
+#include "shell/quantorix.h"
+
+namespace qx::shell {
+
+void Quantorix::onload(platform::Event&) {
+  periodic::ElementData data = periodic::splitElementFile(myLoader->data());
+  table = std::move(data.table);
+  nbElements = data.nbElements;
+  // Only now: the screen reads `table` whenever `loaded` is true.
+  loaded = true;
+  if (!services_.log) return;
+  services_.log->debug("elements.csv charge : " + std::to_string(nbElements) + " elements");
+  if (data.linesAdded > 0 || data.linesPadded > 0) {
+    services_.log->debug("elements.csv incomplet : " + std::to_string(data.linesAdded) +
+                         " lignes ajoutees, " + std::to_string(data.linesPadded) +
+                         " lignes completees");
+  }
+}
+
+void Quantorix::ioError(platform::Event& e) {
+  if (services_.log) services_.log->debug("elements.csv : erreur de chargement " + e.text);
+}
+
+}  // namespace qx::shell
