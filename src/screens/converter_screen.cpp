@@ -20,7 +20,7 @@ namespace {
 
 // Colours of the drawn screen.
 constexpr Rgb kScreen = 0x141B23;
-constexpr Rgb kPanel = 0x18212B, kPanelEdge = 0x2F3B49;
+constexpr Rgb kPanel = 0x18212B;
 constexpr Rgb kWhite = 0xFFFFFF, kInk = 0x0B1622, kMuted = 0x8393A4;
 constexpr Rgb kAmber = 0xFFCC00;
 constexpr Rgb kButtonTop = 0x34424F, kButtonBottom = 0x26313D, kButtonEdge = 0x46566A;
