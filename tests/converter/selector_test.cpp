@@ -174,6 +174,20 @@ TEST_F(ConverterTest, TheAddRowLeavesTheScreenCalmWhileTheDialogIsMissing) {
   EXPECT_EQ(output(), "0.328083989501312");
 }
 
+TEST_F(ConverterTest, TheAddRowOfTheOutputPageLeavesTheResultAsItWas) {
+  choose("capacity", "[J/(kg.K)]", "[kJ/(kg.K)]");
+  pressAll("5");
+  ASSERT_EQ(output(), "0.005");
+  h.tap("mc_converter.b_output");
+  tapRow(outputPage(), static_cast<int>(outputPage().rowCount()) - 1);
+  EXPECT_FALSE(selectorShown());
+  EXPECT_EQ(h.text("mc_converter.b_output.texte"), "Add new unit for category capacity");
+  EXPECT_EQ(output(), "0.005");
+  pressAll("0");
+  EXPECT_EQ(output(), "0.005");
+  EXPECT_EQ(h.get("unitInf").listenerCount(EventType::MouseUp), 1u);
+}
+
 TEST_F(ConverterTest, TheUserCategoryListsOnlyUnitsOfTheSameReference) {
   h.tap("mc_converter.b_user");
   ASSERT_EQ(inputPage().rowCount(), 7u);
