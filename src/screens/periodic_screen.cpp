@@ -123,9 +123,10 @@ void drawPeriods(Clip& screen, const TextMetrics& metrics) {
   rs.bold = true;
   caption.setRuns({{"Periode", rs}});
   caption.setVertical(true);
-  caption.setWrapWidth(39.65);
   caption.setAlign(Align::Right);
-  caption.setPosition(8, rowY(4) + 20 + 39.65 / 2);
+  // Unwrapped: the word is longer than the caption's box and must not break. It stands
+  // centred on period 4, its end toward the top.
+  caption.setPosition(8, rowY(4) + 20 + caption.extent().width / 2);
   // Where the two inner rows belong in periods 6 and 7.
   const TextStyle mark = style(9, look::kMist, false, Align::Center);
   addRoundRect(screen, "renvoi_6", {columnX(3), rowY(6), kTileW / 2, kTileH / 2}, 5,

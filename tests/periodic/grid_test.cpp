@@ -330,3 +330,24 @@ TEST(GridWithAShortFile, FillsWhatTheFileHasAndLeavesTheRestBlank) {
 
 }  // namespace
 }  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+TEST(GridCaption, ThePeriodCaptionReadsUpwardInBoldWhite) {
+  Harness h;
+  h.start();
+  h.tap("menu_periodic");
+  const auto& caption = h.as<platform::RichText>("mc_periodic.legende_periode");
+  ASSERT_EQ(caption.runs().size(), 1u);
+  EXPECT_EQ(caption.runs()[0].text, "Periode");
+  EXPECT_EQ(caption.runs()[0].style.face, "Droid Sans");
+  EXPECT_EQ(caption.runs()[0].style.size, 10);
+  EXPECT_TRUE(caption.runs()[0].style.bold);
+  EXPECT_EQ(caption.runs()[0].style.color, 0xFFFFFFu);
+  EXPECT_TRUE(caption.vertical());
+  EXPECT_TRUE(h.visible("mc_periodic.legende_periode"));
+}
+
+}  // namespace
+}  // namespace qx::test
