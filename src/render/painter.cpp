@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/display/shape.h"
@@ -116,6 +117,54 @@ bool needsGroup(const DisplayObject& o) {
   return o.alpha() < 1 || o.tint() || !o.filters().empty();
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
+// True when the object, as drawn, hides all of `area` (in its own coordinates) under an opaque
+// fill of its own or of one of its children.
+bool hides(const DisplayObject& o, const Rect& area) {
+  if (!o.visible() || !o.presentInParent() || o.alpha() < 1) return false;
+  if (auto* shape = dynamic_cast<const Shape*>(&o)) {
+    for (const ShapeItem& it : shape->items()) {
+      const Paint& p = it.paint;
+      bool solid = (p.fill && p.fillAlpha >= 1 && !p.gradient) ||
+                   (p.gradient && p.gradient->fromAlpha >= 1 && p.gradient->toAlpha >= 1);
+      if (it.kind == ShapeItem::Kind::Rect && solid && contains(it.rect, area)) return true;
+    }
+  }
+  const auto& kids = o.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    const DisplayObject& c = **it;
+    if (c.rotation() != 0 || o.hitArea() == &c) continue;
+    Rect local = c.transform().inverted().mapRect(area);
+    if (hides(c, local)) return true;
+  }
+  return false;
+}
+
+// The first child worth painting: children below one that hides the whole visible area are
+// not seen and are skipped.
+std::size_t firstSeenChild(const DisplayObject& o, cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  Rect area{x1, y1, x2 - x1, y2 - y1};
+  const auto& kids = o.children();
+  for (std::size_t i = kids.size(); i-- > 1;) {
+    const DisplayObject& c = *kids[i];
+    if (c.rotation() != 0 || o.hitArea() == &c) continue;
+    if (hides(c, c.transform().inverted().mapRect(area))) return i;
+  }
+  return 0;
+}
+
+void paintChildrenOf(const DisplayObject& o, cairo_t* cr,
+                     const std::function<void(const DisplayObject&)>& paint) {
+  const auto& kids = o.children();
+  for (std::size_t i = firstSeenChild(o, cr); i < kids.size(); ++i) paint(*kids[i]);
+}
+
 }  // namespace
 
 void Painter::paintContent(const DisplayObject& o, cairo_t* cr) const {
@@ -201,7 +250,7 @@ void Painter::paintObject(const DisplayObject& o, cairo_t* cr, bool highQuality)
     paintGrouped(o, cr, highQuality);
   } else {
     paintContent(o, cr);
-    for (const auto& c : o.children()) paintObject(*c, cr, highQuality);
+    paintChildrenOf(o, cr, [&](const DisplayObject& c) { paintObject(c, cr, highQuality); });
   }
   cairo_restore(cr);
 }
@@ -215,8 +264,6 @@ void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality
   double pad = 2;
   for (const auto& g : o.filters()) pad = std::max(pad, (std::max(g.blurX, g.blurY) * g.quality) * scale);
   Rect box = toDevice.mapRect(o.localBounds());
-  double cx1, cy1, cx2, cy2;
-  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
   int x0 = static_cast<int>(std::floor(box.x - pad)), y0 = static_cast<int>(std::floor(box.y - pad));
   int w = static_cast<int>(std::ceil(box.w + 2 * pad)) + 1, h = static_cast<int>(std::ceil(box.h + 2 * pad)) + 1;
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return;
@@ -259,7 +306,7 @@ void Painter::paintStage(const Stage& stage, cairo_t* cr) const {
   cairo_fill(cr);
   cairo_rectangle(cr, 0, 0, Stage::kWidth, Stage::kHeight);
   cairo_clip(cr);
-  for (const auto& c : stage.children()) paintObject(*c, cr, high);
+  paintChildrenOf(stage, cr, [&](const DisplayObject& c) { paintObject(c, cr, high); });
   cairo_restore(cr);
 }
 

@@ -112,3 +112,36 @@ TEST_F(RenderFixture, TextIsPaintedInsideItsBoxWithItsColour) {
   // Nothing spills out of the box.
   for (int x = 0; x < 800; x += 7) EXPECT_NE(r.rgb(x, 170), 0xFFCC00u);
 }
+
+TEST_F(RenderFixture, OnlyWhatAnOpaqueCoverHidesWhollyIsLeftUnpainted) {
+  auto& below = stage.make<Shape>("below");
+  below.rect(0, 0, 800, 480, Paint::solid(0xFF0000));
+  auto& screen = stage.make<DisplayObject>("screen");
+  auto& cover = screen.make<Shape>("cover");
+  struct Case {
+    const char* what;
+    Rect rect;
+    double alpha;
+    double rotation;
+    Rgb at10, at790;
+  } cases[] = {
+      {"whole and opaque", {0, 0, 800, 480}, 1, 0, 0x0000FF, 0x0000FF},
+      {"short of the right edge", {0, 0, 780, 480}, 1, 0, 0x0000FF, 0xFF0000},
+      {"translucent", {0, 0, 800, 480}, 0.5, 0, 0x800080, 0x800080},
+      {"turned", {-100, -100, 1000, 700}, 1, 1, 0x0000FF, 0x0000FF},
+  };
+  for (const Case& c : cases) {
+    cover.clear();
+    cover.rect(c.rect.x, c.rect.y, c.rect.w, c.rect.h, Paint::solid(0x0000FF, c.alpha));
+    screen.setRotation(c.rotation);
+    Rendered r(stage, painter);
+    auto near = [](Rgb a, Rgb b) {
+      for (int s : {16, 8, 0}) {
+        if (std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)) > 2) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(near(r.rgb(10, 240), c.at10)) << c.what << std::hex << " " << r.rgb(10, 240);
+    EXPECT_TRUE(near(r.rgb(790, 240), c.at790)) << c.what << std::hex << " " << r.rgb(790, 240);
+  }
+}
