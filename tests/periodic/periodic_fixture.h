@@ -30,7 +30,8 @@ inline std::string shippedElementFile() {
 // The shipped file as lines of fields, to change before writing it back.
 inline periodic::Table shippedTable() {
   periodic::Table table;
-  for (auto line : periodic::splitLines(shippedElementFile()))
+  const std::string text = shippedElementFile();  // the lines are views into it
+  for (auto line : periodic::splitLines(text))
     table.push_back(periodic::splitFields(line));
   return table;
 }
