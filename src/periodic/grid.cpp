@@ -79,7 +79,7 @@ void Quantorix::initKsmall(DisplayObject& tile, std::int32_t k) {
       fond1->setTint(utils::element::getCouleur(r.category().value_or("")));
     if (DisplayObject* fond2 = fond->childByName("fond2")) {
       fond2->setTint(utils::element::getCouleur2(bloc, [this](std::string_view line) {
-        if (services_.log) services_.log->debug("bloc inconnu : " + std::string(line));
+        if (services_.log) services_.log->debug(std::string(line));
       }));
     }
   }

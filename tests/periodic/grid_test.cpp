@@ -282,6 +282,18 @@ TEST_F(GridWithoutData, TheDrawnGridStaysAndIgnoresTaps) {
   EXPECT_FALSE(h.tint(tilePart("Fe", "fond.fond1")).has_value());
 }
 
+TEST_F(GridWithoutData, TheFailureGoesToTheDebugLogOnly) {
+  h.start();
+  bool logged = false;
+  for (const std::string& line : h.log().lines())
+    logged = logged || line.find("elements.csv") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(h.main().nbElements, 0);
+  EXPECT_TRUE(h.main().table.empty());
+  h.tap("menu_periodic");
+  EXPECT_TRUE(h.main().elements.empty());
+}
+
 TEST_F(GridWithoutData, AFileArrivingLateFillsTheGridAtTheNextEntry) {
   h.start();
   h.tap("menu_periodic");
@@ -301,6 +313,42 @@ TEST_F(GridWithoutData, AFileArrivingLateFillsTheGridAtTheNextEntry) {
   h.tap("mc_periodic.zoom");
   EXPECT_TRUE(h.visible("detail"));
   EXPECT_EQ(h.text("detail.Tsymbole"), "H");
+}
+
+TEST(GridWithATrailingLineBreak, CountsTheEmptyLastLineButShowsOnly118) {
+  AppFolder folder(shippedElementFile() + "\r\n");
+  HarnessOptions o;
+  o.appDir = folder.path();
+  Harness h(o);
+  h.start();
+  EXPECT_EQ(h.main().nbElements, 119);
+  h.tap("menu_periodic");
+  ASSERT_EQ(h.main().elements.size(), 119u);
+  EXPECT_EQ(h.main().elements.back().numero(), 0);
+  EXPECT_EQ(h.text(tilePart("Lr", "numero")), "118");
+  EXPECT_EQ(h.text(tilePart("Lr", "symbole")), "Og");
+  h.press("mc_periodic.Lr");
+  h.tap("mc_periodic.zoom");
+  h.key(platform::keys::Right);
+  EXPECT_EQ(h.text("detail.Tsymbole"), "H") << "the card wraps at 118, not at the extra record";
+}
+
+TEST(GridWithAnUnknownBlock, TintsItInTheFallbackBlueAndLogsIt) {
+  periodic::Table table = shippedTable();
+  table[26][periodic::column::kBlock] = "D";
+  AppFolder folder(joinTable(table));
+  HarnessOptions o;
+  o.appDir = folder.path();
+  Harness h(o);
+  h.start();
+  h.tap("menu_periodic");
+  EXPECT_EQ(h.tint(tilePart("Fe", "fond.fond2")), 0x3399FFu);
+  EXPECT_EQ(h.text(tilePart("Fe", "bloc")), "D");
+  bool logged = false;
+  for (const std::string& line : h.log().lines())
+    logged = logged || (line.find("bloc inconnu") != std::string::npos &&
+                        line.find('D') != std::string::npos);
+  EXPECT_TRUE(logged);
 }
 
 TEST(GridWithAShortFile, FillsWhatTheFileHasAndLeavesTheRestBlank) {
