@@ -5,6 +5,7 @@
 #include <string>
 
 #include "periodic_fixture.h"
+#include "platform/display/stage.h"
 
 namespace qx::test {
 namespace {
@@ -57,7 +58,43 @@ TEST_P(CardSnapshot, IronInEachLanguage) {
   }
 }
 
+TEST_P(CardSnapshot, EveryElementsLinesFitTheCard) {
+  Harness h;
+  storeLanguage(h, GetParam());
+  h.start();
+  h.tap("menu_periodic");
+  h.tap("mc_periodic.zoom");
+  for (int k = 1; k <= 118; ++k) {
+    ASSERT_EQ(h.text("detail.Tnumero"), std::to_string(k));
+    for (const char* line : {"Tname", "Tcategory", "Tgroup", "Tweight", "Tradius", "TboilingT",
+                             "TmeltingT", "TheatF", "TheatV", "Tcapacity", "Tcapacitymolar",
+                             "Tconductivity", "TconductivityE", "Tdensity", "Tpauling", "TCAS",
+                             "Tstructure", "Tconfiguration", "Tphase"}) {
+      const auto& f = h.field(std::string("detail.") + line);
+      EXPECT_LE(f.textWidth(), f.boxWidth()) << k << " " << line << ": " << f.text();
+    }
+    h.key(platform::keys::Right);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CardSnapshot, ::testing::Values("UK", "FR", "DE"));
+
+class TileNames : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TileNames, FitTheirTilesInEveryLanguage) {
+  Harness h;
+  storeLanguage(h, GetParam());
+  h.start();
+  h.tap("menu_periodic");
+  for (const char* name : h.main().elements_names) {
+    for (const char* part : {"nom", "symbole"}) {
+      const auto& f = h.field(tilePart(name, part));
+      EXPECT_LE(f.textWidth(), f.boxWidth()) << name << "." << part << ": " << f.text();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TileNames, ::testing::Values("UK", "FR", "DE", "SP", "IT"));
 
 }  // namespace
 }  // namespace qx::test
