@@ -13,7 +13,9 @@ namespace {
 
 // Where Debian's fonts-dejavu-core puts the faces the app uses.
 constexpr const char* kFontDirs[] = {"/usr/share/fonts/truetype/dejavu"};
-constexpr const char* kFontNames[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+// The condensed pair is the narrow face of the constants legend.
+constexpr const char* kFontNames[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+                                      "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"};
 
 std::size_t byteOffset(const std::string& s, std::size_t chars) {
   return platform::utf8Offset(s, chars);

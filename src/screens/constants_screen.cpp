@@ -1,10 +1,199 @@
+#include "screens/constants_screen.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "constants/legend.h"
+#include "platform/display/shape.h"
+#include "platform/display/text_field.h"
 #include "screens/look.h"
 #include "screens/tool_screens.h"
+#include "screens/widgets.h"
 
 namespace qx::screens {
 
-std::unique_ptr<platform::Clip> drawConstantsScreen(const platform::TextMetrics& metrics) {
-  return drawToolScreen(metrics, "mc_constants", "Physical constants", 0x232536, look::kNight);
+using namespace platform;
+
+namespace {
+
+// The legend's second face: narrow, so that its names at 26 keep the long lines short.
+constexpr const char* kNarrowFace = "DejaVu Sans Condensed";
+constexpr Rgb kTabIdle = 0x999999;
+constexpr Rgb kTabText = 0x111111;
+
+// The constant button at the top, between the arrows' touch areas, and the value at the
+// bottom, where it stays in view below an open constant selector (525 x 420 from the corner).
+// The screen has no heading, so that the legend gets the height between them.
+constexpr Rect kButton{50, 8, 700, 58};
+constexpr Rect kValue{50, 436, 700, 40};
+constexpr double kPanelX = 12, kPanelY = 70, kPanelW = 776, kPanelH = 362, kTabH = 42;
+
+// A rectangle whose top corners are rounded: a tab's face.
+std::vector<PathStep> tabShape(double w, double h, double r) {
+  return PathBuilder()
+      .moveTo(0, h)
+      .lineTo(0, r)
+      .quadTo(0, 0, r, 0)
+      .lineTo(w - r, 0)
+      .quadTo(w, 0, w, r)
+      .lineTo(w, h)
+      .close()
+      .steps();
+}
+
+void drawTab(Clip& panel, const TextMetrics& metrics, std::string name, const char* caption,
+             double x, double w) {
+  auto& tab = panel.make<Clip>(std::move(name));
+  tab.setPosition(x, 0);
+  tab.setMouseChildren(false);
+  tab.make<Shape>("sub_onglet").path(tabShape(w, kTabH, 10), Paint::solid(kTabIdle));
+  TextStyle s;
+  s.size = 17;
+  s.bold = true;
+  s.color = kTabText;
+  s.align = Align::Center;
+  addLine(tab, metrics, "caption", s, 0, kTabH / 2, w, caption);
+}
+
+RunStyle legendStyle(const constants::LegendPiece& piece) {
+  RunStyle st;
+  st.color = look::kWhite;
+  switch (piece.face) {
+    case constants::LegendFace::Symbol:
+      st.size = kLegendSymbolSize;
+      break;
+    case constants::LegendFace::Name:
+      st.face = kNarrowFace;
+      st.size = kLegendNameSize;
+      break;
+    case constants::LegendFace::Pi:
+      st.face = kNarrowFace;
+      st.size = kLegendPiSize;
+      st.bold = true;
+      break;
+  }
+  if (piece.shift == constants::LegendShift::Lowered) st.script = Script::Sub;
+  if (piece.shift == constants::LegendShift::Raised) st.script = Script::Super;
+  return st;
+}
+
+// One rich text, one line per entry, scaled as a whole into the panel's room: the faces keep
+// their sizes relative to each other.
+void drawLegend(Clip& panel, const TextMetrics& metrics) {
+  std::vector<StyledRun> runs;
+  const auto& lines = constants::legendLines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (const constants::LegendPiece& piece : lines[i]) {
+      runs.push_back({std::string(piece.text), legendStyle(piece)});
+    }
+    if (i + 1 < lines.size()) runs.back().text += "\n";
+  }
+  auto& legend = panel.make<RichText>(metrics, "legende");
+  legend.setMouseEnabled(false);
+  legend.setRuns(std::move(runs));
+  const TextExtent e = legend.extent();
+  const double scale = std::min({1.0, MC_constantes_2::kLegendW / std::max(1.0, e.width),
+                                 MC_constantes_2::kLegendH / std::max(1.0, e.height)});
+  legend.setScale(scale, scale);
+  legend.setPosition(MC_constantes_2::kLegendX, MC_constantes_2::kLegendY);
+  legend.setFrames(MC_constantes_2::kLegendFrame, MC_constantes_2::kLegendFrame);
+}
+
+// The standard-conditions page: what "standard" means for temperature and pressure, with the
+// molar volume and number density of an ideal gas under each definition (CODATA 2010).
+void drawConditions(Clip& panel, const TextMetrics& metrics) {
+  auto& page = panel.make<DisplayObject>("conditions");
+  page.setMouseEnabled(false);
+  page.setFrames(MC_constantes_2::kConditionsFrame, MC_constantes_2::kConditionsFrame);
+  struct Entry {
+    const char* heading;
+    const char* body;
+  };
+  const Entry entries[] = {
+      {"STP (IUPAC, since 1982)",
+       "T = 273.15 K (0 \u00B0C), P = 100 kPa (1 bar)\n"
+       "Vm = 22.710953 l/mol, n0 = 2.6516462e25 m\u207B\u00B3"},
+      {"STP (before 1982)",
+       "T = 273.15 K (0 \u00B0C), P = 101.325 kPa (1 atm)\n"
+       "Vm = 22.413968 l/mol, n0 = 2.6867805e25 m\u207B\u00B3"},
+      {"NTP (NIST)", "T = 293.15 K (20 \u00B0C), P = 101.325 kPa (1 atm)"},
+      {"Standard atmosphere and gravity", "1 atm = 101325 Pa, g = 9.80665 m/s\u00B2"},
+  };
+  TextStyle head;
+  head.size = 17;
+  head.bold = true;
+  head.color = look::kAmber;
+  TextStyle body;
+  body.size = 16;
+  body.color = look::kWhite;
+  double y = 52;
+  int n = 0;
+  for (const Entry& e : entries) {
+    const std::string id = std::to_string(n++);
+    addText(page, metrics, "titre" + id, head, {20, y, 736, 24}, e.heading);
+    const bool two = std::string_view(e.body).find('\n') != std::string_view::npos;
+    const double h = two ? 44 : 22;
+    addText(page, metrics, "texte" + id, body, {36, y + 24, 720, h}, e.body);
+    y += 24 + h + 10;
+  }
+}
+
+void drawConstantButton(Clip& screen, const TextMetrics& metrics) {
+  auto& b = screen.make<Clip>("b_list_constants");
+  b.setPosition(kButton.x, kButton.y);
+  b.setMouseChildren(false);
+  b.make<Shape>("fond").roundRect(0, 0, kButton.w, kButton.h, look::kRadius,
+                                  gradientPaint(look::kKeyEdge, look::kKey));
+  // The caption keeps the top of its box: the logic fits its size to two lines at most.
+  auto& texte = b.make<TextField>(metrics, "texte");
+  texte.setPosition(10, 3);
+  texte.setBox(kButton.w - 20, kButton.h - 6);
+  TextFormat f;
+  f.face = kDefaultFace;
+  f.size = 25;
+  f.color = look::kWhite;
+  f.align = Align::Center;
+  texte.setDefaultTextFormat(f);
+  texte.setWordWrap(true);
+  texte.setSelectable(false);
+  texte.setMouseEnabled(false);
+  texte.setText("Tap here to choose a constant");
+}
+
+void drawValue(Clip& screen, const TextMetrics& metrics) {
+  addRoundRect(screen, "fond_valeur", kValue, look::kSmallRadius, Paint::solid(look::kDeep));
+  TextStyle s;
+  s.size = 26;
+  s.bold = true;
+  s.color = look::kAmber;
+  s.align = Align::Center;
+  addLine(screen, metrics, "constant_value", s, kValue.x, kValue.y + kValue.h / 2, kValue.w);
+}
+
+}  // namespace
+
+MC_constantes_2::MC_constantes_2(const TextMetrics& metrics)
+    : Clip(std::string(kInstanceName), 2) {
+  setPosition(kPanelX, kPanelY);
+  make<Shape>("fond").roundRect(0, kTabH, kPanelW, kPanelH - kTabH, look::kRadius,
+                                Paint::solid(look::kPanel));
+  // Clear of the previous arrow's touch area, which reaches 47 units into the screen.
+  drawTab(*this, metrics, "b_onglet_constantes", "Symbols and units", 40, 220);
+  drawTab(*this, metrics, "b_onglet_STPNTP", "Standard conditions", 266, 220);
+  drawLegend(*this, metrics);
+  drawConditions(*this, metrics);
+}
+
+std::unique_ptr<Clip> drawConstantsScreen(const TextMetrics& metrics) {
+  auto screen =
+      drawToolScreen(metrics, "mc_constants", "Physical constants", 0x232536, look::kNight);
+  screen->removeChild(screen->childByName("titre"));
+  drawConstantButton(*screen, metrics);
+  drawValue(*screen, metrics);
+  screen->addChild(std::make_unique<MC_constantes_2>(metrics));
+  return screen;
 }
 
 }  // namespace qx::screens

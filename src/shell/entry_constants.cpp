@@ -1,5 +1,8 @@
-// Entry of the constants tool, as far as the shell needs it: the constants screen's own steps
-// (constant list, tabs, selector button) join these when that screen is built.
+// Entry of the constants tool: the arrows placed, the constant rows built once per run, tab 1
+// shown and the constant button wired. The chosen constant stays from the last visit, and no
+// other tool screen is hidden: this screen is drawn above them all.
+#include "constants/constant_rows.h"
+#include "constants/screen_controls.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -11,6 +14,15 @@ void Quantorix::init_constantes() {
   unitInf->setVisible(true);
   mc_constants->setVisible(true);
   placeArrows(12, 90, 788, 90);
+  if (!consts.areConstantListCreated) {
+    consts.list_constantes = constants::constantListRows();
+    consts.areConstantListCreated = true;
+  }
+  onglet_constantes();
+  platform::DisplayObject& button = constants::screenControl(*mc_constants, constants::kListButton);
+  button.addEventListener(platform::EventType::MouseUp, this, &Quantorix::b_list_constants_UP);
+  button.setVisible(true);
+  constants::screenControl(*mc_constants, constants::kValue).setVisible(true);
 }
 
 }  // namespace qx::shell

@@ -17,6 +17,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/kit.h"
 #include "platform/ui/navigation_view.h"
+#include "constants/constants_fields.h"
 #include "converter/converter_fields.h"
 #include "periodic/data/element_file.h"
 #include "periodic/tile_names.h"
@@ -130,6 +131,17 @@ class Quantorix : public platform::Clip {
   converter::ConverterFields conv;
   // The nine layouts of the selector overlays.
   screens::SelectorLayouts layouts;
+
+  // --- physical constants (src/constants/) -----------------------------------------------
+  void b_list_constants_UP(platform::Event& e);
+  void inputListConst_click(platform::Event& e);
+  void goCloseConst(platform::Event& e);
+  void onglet_constantes();
+  void onglet_STPNTP();
+  void b_onglet_constantes_UP(platform::Event& e);
+  void b_onglet_STPNTP_UP(platform::Event& e);
+  // The constant rows and the views of the latest constant selector.
+  constants::ConstantsFields consts;
 
   // --- settings and quitting ---------------------------------------------------------------
   void read_config();

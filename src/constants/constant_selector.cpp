@@ -1,0 +1,82 @@
+// The constant selector: built afresh over everything at each release on the constant button,
+// opened near the middle of the table; a tapped row shows that constant on the screen and
+// leaves the selector open for the next choice. While it is open the arrows do nothing.
+#include "constants/constant_rows.h"
+#include "constants/screen_controls.h"
+#include "constants/table/mat_constantes.h"
+#include "converter/engine/number_text.h"
+#include "screens/overlay_builder.h"
+#include "screens/selector_layouts.h"
+#include "shell/quantorix.h"
+
+namespace qx::shell {
+
+using platform::Event;
+using screens::SelectorLayouts;
+
+namespace {
+
+constexpr double kSelectorWidth = 525, kSelectorHeight = 420;
+constexpr double kListWindowWidth = 525, kListWindowHeight = 390;
+constexpr const char* kTitle = "Select constant";
+// The caption: sizes 25 down to 17 while its wrapped text is taller than 32.
+constexpr int kCaptionLargest = 25, kCaptionSmallest = 17, kCaptionLimit = 32;
+
+}  // namespace
+
+void Quantorix::b_list_constants_UP(Event&) {
+  screens::OverlayPlan<Quantorix> plan;
+  plan.layout = layouts.NAVI_CONST();
+  plan.navigationId = SelectorLayouts::kNaviConstId;
+  plan.width = kSelectorWidth;
+  plan.height = kSelectorHeight;
+  plan.title = kTitle;
+  plan.owner = this;
+  plan.onClose = &Quantorix::goCloseConst;
+  plan.containerName = "inputListConst";
+  const std::size_t rows = consts.list_constantes.size();
+  plan.pages.push_back({SelectorLayouts::kConstId, consts.list_constantes,
+                        &Quantorix::inputListConst_click,
+                        screens::OverlayWindow{kListWindowWidth, kListWindowHeight},
+                        [rows](platform::ui::ListView& list) {
+                          list.setScrollOffset(
+                              constants::openingScrollOffset(list.description().gapV, rows));
+                        }});
+  screens::BuiltOverlay built = screens::buildOverlay(*kit, *this, std::move(plan));
+
+  consts.inputListConst = built.container;
+  consts._navigatorConst = built.navigation;
+  consts._inputlistConst = built.lists.empty() ? nullptr : built.lists.front();
+  if (!built.complete()) {
+    if (services_.log) services_.log->debug("selecteur de constantes non construit : " + built.error);
+    consts.inputListConst->setVisible(false);
+    return;
+  }
+  wireArrows(false);
+}
+
+void Quantorix::inputListConst_click(Event&) {
+  // Only the selector built last has its views; any overlay built since took them apart.
+  if (!consts._inputlistConst || !kit ||
+      kit->findAs<platform::ui::ListView>(SelectorLayouts::kConstId) != consts._inputlistConst) {
+    return;
+  }
+  const int i = consts._inputlistConst->currentRow();
+  const auto& data = consts._inputlistConst->data();
+  if (i < 0 || static_cast<std::size_t>(i) >= data.size() ||
+      static_cast<std::size_t>(i) >= constants::kConstantCount) {
+    return;
+  }
+  platform::TextField& caption = constants::screenField(*mc_constants, constants::kCaption);
+  caption.setText(data[static_cast<std::size_t>(i)].label2);
+  adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+  constants::screenField(*mc_constants, constants::kValue)
+      .setText(engine::numberText(constants::mat_constantes()[static_cast<std::size_t>(i)].value));
+}
+
+void Quantorix::goCloseConst(Event&) {
+  screens::hideOverlay(consts.inputListConst);
+  wireArrows(true);
+}
+
+}  // namespace qx::shell

@@ -1,0 +1,31 @@
+// The constants screen `mc_constants`: the button `b_list_constants` that opens the constant
+// selector and shows the chosen constant, the value field `constant_value`, and the two-tab
+// panel `MC_constantes` (legend of common constants; standard conditions).
+#pragma once
+
+#include <string_view>
+
+#include "platform/display/clip.h"
+#include "platform/display/text_metrics.h"
+
+namespace qx::screens {
+
+// The tab panel: frame 1 the legend, frame 2 the standard conditions; both tab buttons, each
+// with its face `sub_onglet`, are on both frames. Every frame stops the clip.
+class MC_constantes_2 : public platform::Clip {
+ public:
+  static constexpr std::string_view kInstanceName = "MC_constantes";
+  static constexpr int kLegendFrame = 1;
+  static constexpr int kConditionsFrame = 2;
+  // The room the legend is fitted into, in the panel's coordinates.
+  static constexpr double kLegendX = 14, kLegendY = 50, kLegendW = 748, kLegendH = 306;
+
+  explicit MC_constantes_2(const platform::TextMetrics& metrics);
+};
+
+// Sizes of the legend's faces.
+inline constexpr double kLegendSymbolSize = 20;
+inline constexpr double kLegendNameSize = 26;
+inline constexpr double kLegendPiSize = 28;
+
+}  // namespace qx::screens

@@ -1,0 +1,59 @@
+// Snapshots of the constants screen as the user sees it: the legend tab, the standard
+// conditions tab, and the selector open over the screen after a choice; with checks on the
+// pixels that show what each is about.
+#include "constants_fixture.h"
+
+namespace qx::test {
+namespace {
+
+class Snapshots : public ConstantsTest {
+ protected:
+  void save(const std::string& name) {
+    ASSERT_TRUE(h.render(Harness::snapshotDir() / ("constants_" + name + ".png")));
+  }
+  // The colour a few units inside a tab's face, away from its caption.
+  platform::Rgb tabColour(const std::string& tab) {
+    const platform::Point p = h.get("mc_constants.MC_constantes." + tab).localToGlobal({8, 30});
+    return h.pixel(p.x, p.y);
+  }
+};
+
+TEST_F(Snapshots, TheLegendTab) {
+  save("legend");
+  EXPECT_EQ(tabColour("b_onglet_constantes"), 0xCCCCCCu);
+  EXPECT_EQ(tabColour("b_onglet_STPNTP"), 0x666666u);
+  // The legend's first line shows white text on the panel, antialiased.
+  const auto& legend = h.as<platform::RichText>("mc_constants.MC_constantes.legende");
+  const platform::Point from = legend.localToGlobal({0, 0});
+  const platform::Point to = legend.localToGlobal({legend.extent().width, 30});
+  int white = 0;
+  for (double y = from.y; y < to.y; ++y) {
+    for (double x = from.x; x < to.x; ++x) {
+      const platform::Rgb c = h.pixel(x, y);
+      if ((c >> 16) >= 0xE0 && ((c >> 8) & 0xFF) >= 0xE0 && (c & 0xFF) >= 0xE0) ++white;
+    }
+  }
+  EXPECT_GT(white, 50);
+}
+
+TEST_F(Snapshots, TheStandardConditionsTab) {
+  h.tap("mc_constants.MC_constantes.b_onglet_STPNTP");
+  save("conditions");
+  EXPECT_EQ(tabColour("b_onglet_constantes"), 0x666666u);
+  EXPECT_EQ(tabColour("b_onglet_STPNTP"), 0xCCCCCCu);
+}
+
+TEST_F(Snapshots, TheSelectorOpenAfterAChoice) {
+  openSelector();
+  choose("Avogadro constant");
+  save("selector");
+  const int row = rowOf("Avogadro constant");
+  const platform::Rect r = list().rowRect(static_cast<std::size_t>(row));
+  const platform::Point band = list().localToGlobal({r.x + r.w - 30, r.y + r.h / 2});
+  EXPECT_EQ(h.pixel(band.x, band.y), 0xFFCC00u);
+  // The value shows to the right of the selector, beyond its 525 units.
+  EXPECT_EQ(value(), "6.02214129e+23");
+}
+
+}  // namespace
+}  // namespace qx::test
