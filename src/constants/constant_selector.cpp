@@ -35,20 +35,21 @@ void Quantorix::b_list_constants_UP(Event&) {
   plan.onClose = &Quantorix::goCloseConst;
   plan.containerName = "inputListConst";
   const std::size_t rows = consts.list_constantes.size();
-  plan.pages.push_back({SelectorLayouts::kConstId, consts.list_constantes,
-                        &Quantorix::inputListConst_click,
-                        screens::OverlayWindow{kListWindowWidth, kListWindowHeight},
-                        [rows](platform::ui::ListView& list) {
-                          list.setScrollOffset(
-                              constants::openingScrollOffset(list.description().gapV, rows));
-                        }});
+  plan.pages.push_back(
+      {SelectorLayouts::kConstId, consts.list_constantes, &Quantorix::inputListConst_click,
+       screens::OverlayWindow{kListWindowWidth, kListWindowHeight},
+       [rows](platform::ui::ListView& list) {
+         list.setScrollOffset(constants::openingScrollOffset(list.description().gapV, rows));
+       }});
   screens::BuiltOverlay built = screens::buildOverlay(*kit, *this, std::move(plan));
 
   consts.inputListConst = built.container;
   consts._navigatorConst = built.navigation;
   consts._inputlistConst = built.lists.empty() ? nullptr : built.lists.front();
   if (!built.complete()) {
-    if (services_.log) services_.log->debug("selecteur de constantes non construit : " + built.error);
+    if (services_.log) {
+      services_.log->debug("selecteur de constantes non construit : " + built.error);
+    }
     consts.inputListConst->setVisible(false);
     return;
   }

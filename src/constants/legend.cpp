@@ -31,8 +31,8 @@ std::array<LegendLine, kLegendLineCount> makeLines() {
       {pi(), sym(" [-]"), name(":Pi ,  "), sym("\u03A3(1/n\u00B2)="), pi(), sym("\u00B2/6")},
       {sym("\u03C6"), name(": golden ratio "), sym("(1+\u221A5)/2")},
       {sym("R [J/(mol.K)]"), name(" : molar gas constant")},
-      {sym("\u03C3 [W/(m\u00B2.K"), high("4"), sym(")]"), name(":Stefan-Boltzmann "),
-       sym("("), pi(), sym("\u00B2/60).k"), high("4"), sym("/(h\u00B3.c\u00B2)")},
+      {sym("\u03C3 [W/(m\u00B2.K"), high("4"), sym(")]"), name(":Stefan-Boltzmann "), sym("("),
+       pi(), sym("\u00B2/60).k"), high("4"), sym("/(h\u00B3.c\u00B2)")},
       {sym("Vm [l/mol]"), name(": molar volume "), sym("(ideal gas, R.T"), low("0\u00B0K "),
        sym("/P"), low("0"), sym(")")},
   }};

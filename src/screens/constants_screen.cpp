@@ -174,8 +174,7 @@ void drawValue(Clip& screen, const TextMetrics& metrics) {
 
 }  // namespace
 
-MC_constantes_2::MC_constantes_2(const TextMetrics& metrics)
-    : Clip(std::string(kInstanceName), 2) {
+MC_constantes_2::MC_constantes_2(const TextMetrics& metrics) : Clip(std::string(kInstanceName), 2) {
   setPosition(kPanelX, kPanelY);
   make<Shape>("fond").roundRect(0, kTabH, kPanelW, kPanelH - kTabH, look::kRadius,
                                 Paint::solid(look::kPanel));

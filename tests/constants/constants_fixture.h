@@ -24,9 +24,7 @@ class ConstantsTest : public ::testing::Test {
   shell::Quantorix& q() { return h.main(); }
   platform::ui::ListView& list() { return *q().consts._inputlistConst; }
   platform::ui::NavigationView& navigator() { return *q().consts._navigatorConst; }
-  bool selectorShown() {
-    return q().consts.inputListConst && q().consts.inputListConst->visible();
-  }
+  bool selectorShown() { return q().consts.inputListConst && q().consts.inputListConst->visible(); }
 
   void openSelector() {
     h.tap("mc_constants.b_list_constants");

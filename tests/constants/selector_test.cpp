@@ -40,8 +40,7 @@ TEST_F(ConstantsTest, EveryOpeningBuildsAFreshSelectorAtTheMiddleWithNoRowMarked
   platform::DisplayObject* first = q().consts.inputListConst;
   ASSERT_EQ(list().currentRow(), rowOf("speed of light in vacuum"));
   // The button still works where the selector does not cover it.
-  const platform::Point right =
-      h.get("mc_constants.b_list_constants").localToGlobal({650, 29});
+  const platform::Point right = h.get("mc_constants.b_list_constants").localToGlobal({650, 29});
   ASSERT_GT(right.x, 525);
   h.tapAt(right.x, right.y);
   ASSERT_TRUE(selectorShown());
@@ -140,16 +139,16 @@ TEST_F(ConstantsTest, ACaptionIsFittedFromTwentyFiveDownToSeventeen) {
 
 TEST_F(ConstantsTest, ArrowsDoNothingWhileOpenAndWorkAgainAfterClose) {
   openSelector();
-  EXPECT_FALSE(q().unitInf->hasEventListener(platform::EventType::MouseUp, &q(),
-                                             &Quantorix::unitInf_UP));
+  EXPECT_FALSE(
+      q().unitInf->hasEventListener(platform::EventType::MouseUp, &q(), &Quantorix::unitInf_UP));
   h.tap("unitSup");
   EXPECT_EQ(q().config.current_tool, "constants");
   EXPECT_EQ(h.frame(), 4);
   EXPECT_TRUE(h.visible("unitSup"));
   tapClose();
   EXPECT_FALSE(selectorShown());
-  EXPECT_TRUE(q().unitInf->hasEventListener(platform::EventType::MouseUp, &q(),
-                                            &Quantorix::unitInf_UP));
+  EXPECT_TRUE(
+      q().unitInf->hasEventListener(platform::EventType::MouseUp, &q(), &Quantorix::unitInf_UP));
   h.tap("unitInf");
   EXPECT_EQ(q().config.current_tool, "converter");
 }
