@@ -1,6 +1,9 @@
 // The constant selector: built afresh over everything at each release on the constant button,
 // opened near the middle of the table; a tapped row shows that constant on the screen and
 // leaves the selector open for the next choice. While it is open the arrows do nothing.
+#include <algorithm>
+#include <cmath>
+
 #include "constants/constant_rows.h"
 #include "constants/screen_controls.h"
 #include "constants/table/mat_constantes.h"
@@ -21,6 +24,15 @@ constexpr double kListWindowWidth = 525, kListWindowHeight = 390;
 constexpr const char* kTitle = "Select constant";
 // The caption: sizes 25 down to 17 while its wrapped text is taller than 32.
 constexpr int kCaptionLargest = 25, kCaptionSmallest = 17, kCaptionLimit = 32;
+
+// One line or two, the fitted caption stands in the middle of its button's face.
+void centreInButton(platform::TextField& caption) {
+  const platform::DisplayObject* face =
+      caption.parent() ? caption.parent()->childByName("fond") : nullptr;
+  if (!face) return;
+  const double used = caption.textHeight() + 2 * platform::TextField::kGutter;
+  caption.setY(std::max(0.0, std::floor((face->height() - used) / 2)));
+}
 
 }  // namespace
 
@@ -71,6 +83,7 @@ void Quantorix::inputListConst_click(Event&) {
   platform::TextField& caption = constants::screenField(*mc_constants, constants::kCaption);
   caption.setText(data[static_cast<std::size_t>(i)].label2);
   adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+  centreInButton(caption);
   constants::screenField(*mc_constants, constants::kValue)
       .setText(engine::numberText(constants::mat_constantes()[static_cast<std::size_t>(i)].value));
 }

@@ -1,6 +1,7 @@
 #include "screens/constants_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,8 @@ void drawConstantButton(Clip& screen, const TextMetrics& metrics) {
   texte.setSelectable(false);
   texte.setMouseEnabled(false);
   texte.setText("Tap here to choose a constant");
+  // Centred in the face, as the logic centres every caption it fits.
+  texte.setY(std::floor((kButton.h - texte.textHeight() - 2 * TextField::kGutter) / 2));
 }
 
 void drawValue(Clip& screen, const TextMetrics& metrics) {

@@ -168,6 +168,18 @@ TEST_F(ConstantsTest, BackWithTheSelectorOpenGoesToTheMenuAndLeavesItShown) {
   EXPECT_EQ(h.frame(), 1);
 }
 
+TEST_F(ConstantsTest, TheNextToolEntryMakesTheArrowsWorkBesideTheSelectorLeftOpen) {
+  openSelector();
+  h.key(keys::Back);
+  ASSERT_EQ(q().config.current_tool, "menu");
+  // The menu's buttons lie under the selector; the move they make:
+  q().naviguer("periodic", 0);
+  ASSERT_EQ(q().config.current_tool, "periodic");
+  EXPECT_TRUE(selectorShown());
+  h.tap("unitSup");
+  EXPECT_EQ(q().config.current_tool, "converter");
+}
+
 TEST_F(ConstantsTest, TheChosenConstantStaysAcrossVisits) {
   openSelector();
   choose("Avogadro constant");

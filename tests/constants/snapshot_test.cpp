@@ -55,5 +55,26 @@ TEST_F(Snapshots, TheSelectorOpenAfterAChoice) {
   EXPECT_EQ(value(), "6.02214129e+23");
 }
 
+TEST_F(Snapshots, ALongCaptionFittedIntoTheButton) {
+  openSelector();
+  std::size_t longest = 0;
+  const auto& rows = q().consts.list_constantes;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].label2.size() > rows[longest].label2.size()) longest = i;
+  }
+  tapRow(static_cast<int>(longest));
+  tapClose();
+  save("long_caption");
+  const platform::TextField& texte = h.field("mc_constants.b_list_constants.texte");
+  EXPECT_LE(texte.textHeight() + 2 * platform::TextField::kGutter, texte.boxHeight());
+  EXPECT_LE(texte.textWidth() + 2 * platform::TextField::kGutter, texte.boxWidth());
+  // Within the button's face, with as much room above as below.
+  const double face = h.get("mc_constants.b_list_constants.fond").height();
+  const double used = texte.textHeight() + 2 * platform::TextField::kGutter;
+  EXPECT_GE(texte.y(), 0);
+  EXPECT_LE(texte.y() + used, face);
+  EXPECT_NEAR(texte.y(), face - (texte.y() + used), 2);  // whole units, rounded down
+}
+
 }  // namespace
 }  // namespace qx::test
