@@ -132,6 +132,34 @@ class Quantorix : public platform::Clip {
   // The nine layouts of the selector overlays.
   screens::SelectorLayouts layouts;
 
+  // --- user units: the add and remove dialog (src/converter/user_units*.cpp) -------------
+  void add_unit_close();
+  void remove_unit();
+  void b_onglet_add_UP(platform::Event& e);
+  void b_onglet_remove_UP(platform::Event& e);
+  void new_unit_operator_UP(platform::Event& e);
+  void b_reference_list_UP(platform::Event& e);
+  void inputListRef_click(platform::Event& e);
+  void goCloseRef(platform::Event& e);
+  void b_add_unit_UP(platform::Event& e);
+  void b_close_msgbox(platform::Event& e);
+  void b_close_UP(platform::Event& e);
+  void b_remove_list_UP(platform::Event& e);
+  void inputListUser_click(platform::Event& e);
+  void goCloseUser(platform::Event& e);
+  void b_remove_unit_UP(platform::Event& e);
+  // The message box over the dialog, with its OK button wired.
+  void showUserUnitMessage(const std::string& text);
+  // The reference-unit list and the remove-unit list, once built (each build replaces the
+  // kit's tree, so only the one built last is live).
+  platform::DisplayObject* inputListRef = nullptr;
+  platform::ui::NavigationView* _navigatorRef = nullptr;
+  platform::ui::ListView* _inputlistRef = nullptr;
+  platform::DisplayObject* inputListUser = nullptr;
+  platform::ui::NavigationView* _navigatorUser = nullptr;
+  platform::ui::ListView* _inputlistUser = nullptr;
+  // --- end of user units ------------------------------------------------------------------
+
   // --- physical constants (src/constants/) -----------------------------------------------
   void b_list_constants_UP(platform::Event& e);
   void inputListConst_click(platform::Event& e);

@@ -1,0 +1,200 @@
+// The two lists of the user-unit dialog, the reference-unit list over the add tab and the
+// remove-unit list of the remove tab, and the removal itself with its save and the saved
+// rows brought into line with the shortened list.
+#include <exception>
+
+#include "converter/engine/categories.h"
+#include "converter/engine/unit_matrix.h"
+#include "converter/user_units_rules.h"
+#include "screens/overlay_builder.h"
+#include "screens/selector_layouts.h"
+#include "shell/quantorix.h"
+
+namespace qx::shell {
+
+using platform::Clip;
+using platform::Event;
+using platform::EventType;
+using platform::TextField;
+using platform::ui::ListView;
+using screens::SelectorLayouts;
+
+namespace {
+
+constexpr double kDialogListWidth = 800, kDialogListHeight = 480;
+constexpr platform::Rgb kActiveTab = 0xCCCCCC, kInactiveTab = 0x666666;
+constexpr const char* kChooseToRemove = "Select a unit to remove";
+constexpr const char* kDestroyed = "Unit successfully destroyed";
+constexpr const char* kDestroyFailed = "Failed to destroy the unit.";
+constexpr int kCaptionLargest = 25, kCaptionSmallest = 12, kCaptionLimit = 32;
+
+}  // namespace
+
+void Quantorix::b_reference_list_UP(Event&) {
+  conv.list_reference = converter::referenceRows(config.converter.list_user_user);
+  screens::OverlayPlan<Quantorix> plan;
+  plan.layout = layouts.NAVI_REF();
+  plan.navigationId = SelectorLayouts::kNaviRefId;
+  plan.width = kDialogListWidth;
+  plan.height = kDialogListHeight;
+  plan.title = "Select reference unit";
+  plan.owner = this;
+  plan.onClose = &Quantorix::goCloseRef;
+  plan.containerName = "inputListRef";
+  plan.pages.push_back(
+      {SelectorLayouts::kRefId, conv.list_reference, &Quantorix::inputListRef_click, {}, {}});
+  screens::BuiltOverlay built = screens::buildOverlay(*kit, *this, std::move(plan));
+  inputListRef = built.container;
+  _navigatorRef = built.navigation;
+  _inputlistRef = built.lists.empty() ? nullptr : built.lists[0];
+  if (!built.complete()) {
+    converterLog("liste des unites de reference non construite : " + built.error);
+    inputListRef->setVisible(false);
+  }
+}
+
+void Quantorix::inputListRef_click(Event&) {
+  if (!_inputlistRef) return;
+  const int r = _inputlistRef->currentRow();
+  if (r < 0 || static_cast<std::size_t>(r) >= _inputlistRef->rowCount()) return;
+  screens::hideOverlay(inputListRef);
+  converterField("UI_add_unit.new_category_name_value")
+      .setText(_inputlistRef->data()[static_cast<std::size_t>(r)].label2);
+}
+
+void Quantorix::goCloseRef(Event&) {
+  screens::hideOverlay(inputListRef);
+  wireArrows(true);
+}
+
+void Quantorix::remove_unit() {
+  const auto category = engine::categoryIndex(config.converter.current_unit);
+  if (!category) return;
+  converterControl("UI_add_unit.b_onglet_add.sub_onglet").setTint(kInactiveTab);
+  converterControl("UI_add_unit.b_onglet_remove.sub_onglet").setTint(kActiveTab);
+  auto& dialog = static_cast<Clip&>(converterControl("UI_add_unit"));
+  dialog.setVisible(true);
+  dialog.gotoAndStop(2);
+  converterControl("UI_add_unit.b_remove_unit").setVisible(true);
+  converterControl("UI_add_unit.b_add_unit").setVisible(false);
+  converterControl("UI_add_unit.b_onglet_remove")
+      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_remove_UP);
+  converterControl("UI_add_unit.b_onglet_add")
+      .addEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_add_UP);
+  converterControl("UI_add_unit.b_close")
+      .addEventListener(EventType::MouseUp, this, &Quantorix::b_close_UP);
+  converterControl("UI_add_unit.b_remove_unit")
+      .addEventListener(EventType::MouseUp, this, &Quantorix::b_remove_unit_UP);
+  converterControl("UI_add_unit.b_remove_list")
+      .addEventListener(EventType::MouseUp, this, &Quantorix::b_remove_list_UP);
+  TextField& caption = converterField("UI_add_unit.b_remove_list.texte");
+  caption.setText(kChooseToRemove);
+  adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+
+  auto& c = config.converter;
+  converter::Rows rows = *category == engine::kUserCategory
+                             ? converter::removalRows(c.list_user_user)
+                             : converter::removalRows(c.current_unit, c.list_key_user[*category]);
+  screens::OverlayPlan<Quantorix> plan;
+  plan.layout = layouts.NAVI_USER();
+  plan.navigationId = SelectorLayouts::kNaviUserId;
+  plan.width = kDialogListWidth;
+  plan.height = kDialogListHeight;
+  plan.title = "Select unit to remove";
+  plan.owner = this;
+  plan.onClose = &Quantorix::goCloseUser;
+  plan.containerName = "inputListUser";
+  plan.pages.push_back({SelectorLayouts::kUserId, std::move(rows), &Quantorix::inputListUser_click,
+                        {}, [](ListView& list) {
+                          list.clearBand();
+                          list.setCurrentRow(0);
+                        }});
+  screens::BuiltOverlay built = screens::buildOverlay(*kit, *this, std::move(plan));
+  inputListUser = built.container;
+  _navigatorUser = built.navigation;
+  _inputlistUser = built.lists.empty() ? nullptr : built.lists[0];
+  if (!built.complete()) converterLog("liste des unites a supprimer non construite : " + built.error);
+  conv.index_remove = 0;
+  inputListUser->setVisible(false);
+}
+
+void Quantorix::b_remove_list_UP(Event&) { screens::showOverlay(inputListUser); }
+
+void Quantorix::inputListUser_click(Event&) {
+  if (!_inputlistUser) return;
+  const int r = _inputlistUser->currentRow();
+  if (r < 0 || static_cast<std::size_t>(r) >= _inputlistUser->rowCount()) return;
+  screens::hideOverlay(inputListUser);
+  conv.index_remove = r;
+  TextField& caption = converterField("UI_add_unit.b_remove_list.texte");
+  caption.setText(_inputlistUser->data()[static_cast<std::size_t>(r)].label2);
+  adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+}
+
+void Quantorix::goCloseUser(Event&) {
+  screens::hideOverlay(inputListUser);
+  wireArrows(true);
+}
+
+void Quantorix::b_remove_unit_UP(Event&) {
+  auto& c = config.converter;
+  const auto category = engine::categoryIndex(c.current_unit);
+  if (!category) return;
+  const bool user = *category == engine::kUserCategory;
+  const std::size_t count = user ? c.list_user_user.size() : c.list_key_user[*category].size();
+  const std::size_t removed = static_cast<std::size_t>(conv.index_remove);
+  if (conv.index_remove < 0 || removed >= count) {
+    // Nothing of the category's own to take away: nothing changes and nothing is written.
+    converterLog("suppression sans unite de l'utilisateur dans " + c.current_unit);
+    showUserUnitMessage(kDestroyFailed);
+    return;
+  }
+  try {
+    int& input = c.index_key_input[*category];
+    int& output = c.index_key_output[*category];
+    if (user) {
+      // The output side counts among the units of the input's reference: follow its record.
+      const std::size_t oldInput = input < 0 ? count : static_cast<std::size_t>(input);
+      const std::size_t outputRecord =
+          oldInput < count ? converter::recordOfOutputRow(c.list_user_user, oldInput, output)
+                           : count;
+      c.list_user_user.erase(c.list_user_user.begin() + conv.index_remove);
+      input = converter::rowAfterRemoval(input, removed);
+      const bool outputGone = outputRecord == removed || outputRecord >= count;
+      const std::size_t newRecord = outputRecord > removed ? outputRecord - 1 : outputRecord;
+      output = outputGone ? 0
+                          : converter::outputRowOfRecord(c.list_user_user,
+                                                         static_cast<std::size_t>(input),
+                                                         newRecord);
+    } else {
+      auto& units = c.list_key_user[*category];
+      units.erase(units.begin() + conv.index_remove);
+      const std::size_t row = engine::mat(*category).size() + removed;
+      input = converter::rowAfterRemoval(input, row);
+      output = converter::rowAfterRemoval(output, row);
+    }
+    c.index_input = input;
+    c.index_output = output;
+    showUserUnitMessage(kDestroyed);
+    write_config();
+
+    converter::Rows rows = user ? converter::removalRows(c.list_user_user)
+                                : converter::removalRows(c.current_unit, c.list_key_user[*category]);
+    TextField& caption = converterField("UI_add_unit.b_remove_list.texte");
+    caption.setText(kChooseToRemove);
+    adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+    // The unit selector, still reachable through the unit buttons, may have replaced the list.
+    if (_inputlistUser && kit->findAs<ListView>(SelectorLayouts::kUserId) == _inputlistUser) {
+      _inputlistUser->setData(std::move(rows));
+      _inputlistUser->clearBand();
+      _inputlistUser->setCurrentRow(0);
+      _inputlistUser->relayout();
+    }
+    conv.index_remove = 0;
+  } catch (const std::exception& error) {
+    converterLog(std::string("suppression d'unite echouee : ") + error.what());
+    showUserUnitMessage(kDestroyFailed);
+  }
+}
+
+}  // namespace qx::shell

@@ -1,0 +1,136 @@
+#include "converter/user_units_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "converter/engine/number_parse.h"
+#include "converter/engine/number_text.h"
+#include "converter/engine/unit_matrix.h"
+#include "platform/ui/label_markup.h"
+
+namespace qx::converter {
+
+namespace {
+
+constexpr std::string_view kUserKey = engine::kCategoryKeys[engine::kUserCategory];
+
+platform::ui::ListRow dialogRow(const std::string& text, std::string_view category) {
+  platform::ui::ListRow row;
+  row.label = platform::ui::composeLabelMarkup(text, kDialogRowSize);
+  row.label2 = text;
+  row.fields.emplace(std::string(kCategoryField), std::string(category));
+  row.fields.emplace(std::string(kValueField), "0");
+  row.fields.emplace(std::string(kOperatorField), "");
+  return row;
+}
+
+// ASCII letters only: names are compared byte by byte otherwise, so UTF-8 stays intact.
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool lessIgnoringCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(lowerAscii(x)) < static_cast<unsigned char>(lowerAscii(y));
+  });
+}
+
+}  // namespace
+
+bool validUserUnitInput(std::string_view name, std::string_view value,
+                        std::string_view reference) {
+  return !name.empty() && !value.empty() && !reference.empty() && reference != name &&
+         !std::isnan(engine::parseDecimal(value));
+}
+
+void sortByReference(std::vector<engine::UserRefUnit>& records) {
+  std::stable_sort(records.begin(), records.end(),
+                   [](const engine::UserRefUnit& a, const engine::UserRefUnit& b) {
+                     return lessIgnoringCase(a.reference, b.reference);
+                   });
+}
+
+void appendUserRecord(std::vector<engine::UserRefUnit>& records, const std::string& name,
+                      const std::string& value, const std::string& reference,
+                      const std::string& op) {
+  const bool known = std::any_of(records.begin(), records.end(), [&](const auto& r) {
+    return r.reference == reference;
+  });
+  if (!known) records.push_back({reference, "1", reference, "multiply"});
+  records.push_back({name, value, reference, op});
+  sortByReference(records);
+}
+
+Rows referenceRows(std::span<const engine::UserRefUnit> records) {
+  Rows rows;
+  std::vector<std::string_view> seen;
+  for (const engine::UserRefUnit& r : records) {
+    if (std::find(seen.begin(), seen.end(), r.reference) != seen.end()) continue;
+    seen.push_back(r.reference);
+    rows.push_back(dialogRow(r.reference, kUserKey));
+  }
+  return rows;
+}
+
+Rows removalRows(std::string_view key, std::span<const engine::UserUnit> units) {
+  const engine::UnitMatrix* m = engine::findMat(key);
+  const std::string first = m && m->size() > 0 ? std::string(m->name(0)) : std::string();
+  Rows rows;
+  for (const engine::UserUnit& u : units) {
+    rows.push_back(dialogRow("1 " + u.name + " = " + u.value + " " + first, key));
+  }
+  return rows;
+}
+
+Rows removalRows(std::span<const engine::UserRefUnit> records) {
+  Rows rows;
+  for (const engine::UserRefUnit& r : records) {
+    const char* sign = r.op == "multiply" ? " \u00D7 " : " \u00F7 ";
+    rows.push_back(dialogRow("1 " + r.name + " = " + r.value + sign + r.reference, kUserKey));
+  }
+  return rows;
+}
+
+AddTabSamples builtInSamples(std::size_t category) {
+  const engine::UnitMatrix& m = engine::mat(category);
+  AddTabSamples s;
+  s.unitName = "sample unit name: ";
+  s.valueLabel = "1 ";
+  if (m.size() >= 2) {
+    s.unitName += m.name(1);
+    s.valueLabel += m.name(0);
+    s.value = engine::numberText(m.value(1));
+  }
+  return s;
+}
+
+int rowAfterRemoval(int saved, std::size_t removed) {
+  if (saved < 0) return saved;
+  const auto row = static_cast<std::size_t>(saved);
+  if (row == removed) return 0;
+  return row > removed ? saved - 1 : saved;
+}
+
+std::size_t recordOfOutputRow(std::span<const engine::UserRefUnit> records, std::size_t input,
+                              int output) {
+  if (input >= records.size() || output < 0) return records.size();
+  int seen = 0;
+  for (std::size_t j = 0; j < records.size(); ++j) {
+    if (records[j].reference != records[input].reference) continue;
+    if (seen++ == output) return j;
+  }
+  return records.size();
+}
+
+int outputRowOfRecord(std::span<const engine::UserRefUnit> records, std::size_t input,
+                      std::size_t record) {
+  if (input >= records.size() || record >= records.size() ||
+      records[record].reference != records[input].reference) {
+    return 0;
+  }
+  int row = 0;
+  for (std::size_t j = 0; j < record; ++j) {
+    if (records[j].reference == records[input].reference) ++row;
+  }
+  return row;
+}
+
+}  // namespace qx::converter
