@@ -151,13 +151,16 @@ TEST_F(ConverterTest, TheLastTemperatureRowIsAUnit) {
   EXPECT_EQ(output(), "100");
 }
 
-TEST_F(ConverterTest, TheAddRowLeavesTheScreenCalmWhileTheDialogIsMissing) {
+TEST_F(ConverterTest, TheAddRowLeavesTheScreenCalmOnceTheDialogCloses) {
   choose("length", "meter [m]", "foot [ft]");
   pressAll("1");
   h.tap("mc_converter.b_output");
   tapBack();
   const int add = static_cast<int>(inputPage().rowCount()) - 1;
   tapRow(inputPage(), add);
+  // The row opens the user-unit dialog; closed again, the add row stays chosen.
+  ASSERT_TRUE(h.visible("mc_converter.UI_add_unit"));
+  h.tap("mc_converter.UI_add_unit.b_close");
   EXPECT_FALSE(selectorShown());
   EXPECT_EQ(h.text("mc_converter.b_input.texte"), "Add new unit for category length");
   EXPECT_EQ(output(), "3.28083989501312");  // nothing converted
@@ -180,6 +183,8 @@ TEST_F(ConverterTest, TheAddRowOfTheOutputPageLeavesTheResultAsItWas) {
   ASSERT_EQ(output(), "0.005");
   h.tap("mc_converter.b_output");
   tapRow(outputPage(), static_cast<int>(outputPage().rowCount()) - 1);
+  ASSERT_TRUE(h.visible("mc_converter.UI_add_unit"));
+  h.tap("mc_converter.UI_add_unit.b_close");
   EXPECT_FALSE(selectorShown());
   EXPECT_EQ(h.text("mc_converter.b_output.texte"), "Add new unit for category capacity");
   EXPECT_EQ(output(), "0.005");

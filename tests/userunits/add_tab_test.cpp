@@ -1,6 +1,7 @@
 // The add tab: what it shows for each kind of category, the checks of an addition and what an
 // accepted one appends, saves and lists.
 #include <algorithm>
+#include <ostream>
 
 #include "converter/engine/categories.h"
 #include "userunits_fixture.h"
@@ -19,6 +20,8 @@ struct BuiltInSample {
   const char* valueLabel;
   const char* value;
 };
+
+void PrintTo(const BuiltInSample& s, std::ostream* os) { *os << s.category; }
 
 class BuiltInSamples : public DialogTest, public ::testing::WithParamInterface<BuiltInSample> {};
 
@@ -82,6 +85,8 @@ struct Entry {
   const char* value;
   bool accepted;
 };
+
+void PrintTo(const Entry& e, std::ostream* os) { *os << '"' << e.name << "\" = \"" << e.value << '"'; }
 
 class BuiltInChecks : public DialogTest, public ::testing::WithParamInterface<Entry> {};
 
