@@ -45,10 +45,4 @@ const std::array<LegendLine, kLegendLineCount>& legendLines() {
   return lines;
 }
 
-std::string legendText(const LegendLine& line) {
-  std::string s;
-  for (const LegendPiece& p : line) s += p.text;
-  return s;
-}
-
 }  // namespace qx::constants

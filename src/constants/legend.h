@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +29,5 @@ using LegendLine = std::vector<LegendPiece>;
 
 // The lines in the order shown.
 const std::array<LegendLine, kLegendLineCount>& legendLines();
-
-// A line's characters, without the faces.
-std::string legendText(const LegendLine& line);
 
 }  // namespace qx::constants
