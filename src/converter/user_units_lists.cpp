@@ -183,7 +183,7 @@ void Quantorix::b_remove_unit_UP(Event&) {
     TextField& caption = converterField("UI_add_unit.b_remove_list.texte");
     caption.setText(kChooseToRemove);
     adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
-    // The unit selector, still reachable through the unit buttons, may have replaced the list.
+    // Only the overlay built last has live views.
     if (_inputlistUser && kit->findAs<ListView>(SelectorLayouts::kUserId) == _inputlistUser) {
       _inputlistUser->setData(std::move(rows));
       _inputlistUser->clearBand();

@@ -133,6 +133,26 @@ TEST_F(DialogTest, AnAddedUnitConvertsAtOnceAfterTheDialogCloses) {
   EXPECT_EQ(output(), "6000");
 }
 
+TEST_F(DialogTest, TheOutputsAddRowDesignatesTheUnitAddedInItsPlace) {
+  choose("length", "meter [m]", "foot [ft]");
+  h.tap("mc_converter.b_output");
+  const int addRow = static_cast<int>(outputPage().rowCount()) - 1;
+  tapRow(outputPage(), addRow);
+  ASSERT_TRUE(dialogShown());
+  fill("", "pace", "0.75");
+  ASSERT_EQ(add(), kCreatedText);
+  closeDialog();
+  EXPECT_EQ(q().config.converter.index_key_output[0], addRow);
+  h.tap("mc_converter.b_output");
+  EXPECT_EQ(outputPage().data()[static_cast<std::size_t>(addRow)].label2, "pace");
+  EXPECT_EQ(outputPage().bandRow(), addRow);
+  EXPECT_EQ(h.text("mc_converter.b_output.texte"), "pace");
+  tapRow(outputPage(), "pace");
+  h.focus("mc_converter.input_number");
+  pressAll("3");
+  EXPECT_EQ(output(), "4");
+}
+
 TEST_F(DialogTest, NamesWithMarkupCharactersSurviveTheDocumentAndARestart) {
   const std::string name = "a<b & \"c\" 'd' </unit>";
   openAddTab("mass");
