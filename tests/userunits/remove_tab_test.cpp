@@ -62,9 +62,9 @@ TEST_F(RemoveTest, RemoveWithoutAChoiceTakesTheFirstUnitAndSaves) {
   // Nothing left: the box says so, and nothing changes.
   EXPECT_EQ(removeAndTakeMessage(), "Failed to destroy the unit.");
   // Still listed until the dialog closes, gone after.
-  h.tap("mc_converter.b_input");
-  EXPECT_GE(rowNamed(inputPage(), "marathon"), 0);
-  tapClose();
+  const auto& rows = q().conv.lists[0];
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                          [](const auto& r) { return r.label2 == "marathon"; }));
   closeDialog();
   h.tap("mc_converter.b_length");
   EXPECT_EQ(rowNamed(inputPage(), "marathon"), -1);
