@@ -1,6 +1,7 @@
 // Entry of the desktop app: SDL2 window, our runtime's services, the preloader and the main
 // module.
 #include <SDL.h>
+#include <cairo.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/sdl_services.h"
 #include "app/window.h"
@@ -60,7 +62,21 @@ struct Core {
   qx::platform::Stage stage;
   qx::shell::Application app{stage, services};
 
-  Core() { text.warmUp(); }
+  // The first frame, painted here while SDL connects to the display.
+  std::vector<std::uint32_t> firstPicture;
+
+  Core() {
+    const int w = static_cast<int>(qx::platform::Stage::kWidth);
+    const int h = static_cast<int>(qx::platform::Stage::kHeight);
+    firstPicture.assign(static_cast<std::size_t>(w) * h, 0);
+    cairo_surface_t* surf = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(firstPicture.data()), CAIRO_FORMAT_RGB24, w, h, w * 4);
+    cairo_t* cr = cairo_create(surf);
+    painter.paintStage(stage, cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+    stage.clearDirty();
+  }
 };
 
 }  // namespace
@@ -99,6 +115,7 @@ int main(int argc, char** argv) {
     qx::app::WindowOptions options;
     options.exitAfterFirstFrame = firstFrameOnly;
     options.exitAfterMs = runMs;
+    options.firstPicture = &core->firstPicture;
     options.onFirstFrame = [&] {
       if (report) {
         // Wall-clock time, so that a script can count from the moment it started the process.

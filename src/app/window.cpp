@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qx::app {
 
@@ -93,6 +94,26 @@ bool Window::present() {
   return true;
 }
 
+bool Window::presentPicture(const std::vector<std::uint32_t>& pixels) {
+  const int w = static_cast<int>(platform::Stage::kWidth), h = static_cast<int>(platform::Stage::kHeight);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || surface->w != w || surface->h != h || surface->format->BytesPerPixel != 4 ||
+      surface->format->Rmask != 0x00FF0000 || pixels.size() != static_cast<std::size_t>(w) * h) {
+    return false;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  for (int y = 0; y < h; ++y) {
+    std::memcpy(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch,
+                pixels.data() + static_cast<std::size_t>(y) * w, static_cast<std::size_t>(w) * 4);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  scale_ = 1;
+  offX_ = offY_ = 0;
+  SDL_UpdateWindowSurface(window_);
+  stage_.clearDirty();
+  return true;
+}
+
 bool Window::handle(const void* raw) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   switch (e.type) {
@@ -137,8 +158,13 @@ void Window::run(const WindowOptions& options) {
     if (options.exitAfterMs > 0 && SDL_GetTicks() - started >= options.exitAfterMs) return;
     // Show what is there before running queued work, so that the first frame comes at once and
     // work done in steps (the module load) is seen as it goes.
-    if (stage_.dirty()) {
-      present();
+    bool shown = false;
+    if (first && options.firstPicture && !stage_.dirty()) {
+      shown = presentPicture(*options.firstPicture);
+      if (!shown) stage_.markDirty();
+    }
+    if (!shown && stage_.dirty()) shown = present();
+    if (shown) {
       if (first) {
         first = false;
         if (options.onFirstFrame) options.onFirstFrame();

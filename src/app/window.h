@@ -2,7 +2,9 @@
 // touch and keys into stage input, and draws only when something changed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/display/stage.h"
 #include "platform/runtime/event_loop.h"
@@ -18,6 +20,9 @@ struct WindowOptions {
   double exitAfterMs = 0;            // for memory measurements; 0 runs until closed
   // Runs once, right after the first frame has been presented.
   std::function<void()> onFirstFrame;
+  // The stage painted in advance at 800 x 480 (0x00RRGGBB pixels, rows of 800), shown as the
+  // first frame when the window has exactly that size and the stage has not changed since.
+  const std::vector<std::uint32_t>* firstPicture = nullptr;
 };
 
 class Window {
@@ -34,6 +39,7 @@ class Window {
 
  private:
   bool present();
+  bool presentPicture(const std::vector<std::uint32_t>& pixels);
   platform::Point toDesign(int wx, int wy) const;
   bool handle(const void* sdlEvent);
 

@@ -113,23 +113,6 @@ PangoLayout* TextEngine::layout(const platform::TextLayoutRequest& req) const {
   return lay;
 }
 
-void TextEngine::warmUp() const {
-  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 32);
-  cairo_t* cr = cairo_create(surf);
-  for (bool bold : {false, true}) {
-    platform::TextLayoutRequest req;
-    platform::RunStyle style;
-    style.bold = bold;
-    style.size = 16;
-    req.runs.push_back({"Quantorix 0123456789%.", style});
-    PangoLayout* lay = layout(req);
-    pango_cairo_show_layout(cr, lay);
-    g_object_unref(lay);
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surf);
-}
-
 platform::TextExtent TextEngine::measure(const platform::TextLayoutRequest& req) const {
   PangoLayout* lay = layout(req);
   PangoRectangle logical;

@@ -32,9 +32,6 @@ class TextEngine final : public platform::TextMetrics {
   // The x position, in layout units of design pixels, of the caret before character `index`.
   double caretX(const platform::TextLayoutRequest& request, int index) const;
 
-  // Loads both faces and draws a few glyphs, so that the first frame finds them ready.
-  void warmUp() const;
-
   // Font files in use (for the start-up report).
   const std::vector<std::string>& fontFiles() const { return fontFiles_; }
 
