@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,4 +243,32 @@ TEST(Bubbling, AHandlerThatDestroysTheTargetEndsNothingBadly) {
   stage.pointerUp(10, 10);
   EXPECT_EQ(seen, (std::vector<std::string>{"button", "holder", "stage"}));
   EXPECT_EQ(holder.numChildren(), 0u);
+}
+
+TEST(Stage, OnlyChangesThatCanBeSeenAskForADraw) {
+  Stage stage;
+  auto& screen = stage.make<DisplayObject>("screen");
+  Shape& arrow = box(screen, "arrow", 0, 0, 40, 30);
+  Clip& clip = stage.make<Clip>("clip", 2);
+  Shape& onFrame2 = box(clip, "later", 0, 0, 10, 10);
+  onFrame2.setFrames(2, 2);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool dirty;
+  } steps[] = {
+      {"a shown object moves", [&] { arrow.setX(5); }, true},
+      {"its parent is hidden", [&] { screen.setVisible(false); }, true},
+      {"a glow on the hidden arrow", [&] { arrow.setFilters({GlowFilter{}}); }, false},
+      {"the hidden arrow moves", [&] { arrow.setX(9); }, false},
+      {"the parent is shown again", [&] { screen.setVisible(true); }, true},
+      {"a change on an absent frame", [&] { onFrame2.setX(3); }, false},
+      {"the clip goes to that frame", [&] { clip.gotoAndStop(2); }, true},
+      {"now it is seen", [&] { onFrame2.setX(4); }, true},
+  };
+  for (const Step& s : steps) {
+    stage.clearDirty();
+    s.change();
+    EXPECT_EQ(stage.dirty(), s.dirty) << s.what;
+  }
 }

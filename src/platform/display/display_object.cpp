@@ -65,7 +65,7 @@ void DisplayObject::setTransform(const Matrix& m) {
 void DisplayObject::setVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;
-  invalidate();
+  invalidateParent();
 }
 
 Rect DisplayObject::localBounds() const {
@@ -192,7 +192,7 @@ void DisplayObject::setFilters(std::vector<GlowFilter> f) {
 void DisplayObject::setFrames(int from, int to) {
   frameFrom_ = from;
   frameTo_ = to;
-  invalidate();
+  invalidateParent();
 }
 
 void DisplayObject::setClipRect(std::optional<Rect> r) {
@@ -265,7 +265,22 @@ bool DisplayObject::dispatchEvent(Event& e) {
 }
 
 void DisplayObject::invalidate() const {
-  if (Stage* s = stage()) s->markDirty();
+  // A change to something that is not shown changes no pixel: an animation of a hidden object
+  // does not make the window draw.
+  const DisplayObject* o = this;
+  for (; o->parent_; o = o->parent_) {
+    if (!o->visible_ || !o->presentInParent()) return;
+  }
+  if (!o->visible_) return;
+  if (auto* s = dynamic_cast<const Stage*>(o)) const_cast<Stage*>(s)->markDirty();
+}
+
+void DisplayObject::invalidateParent() const {
+  if (parent_) {
+    parent_->invalidate();
+  } else if (auto* s = dynamic_cast<const Stage*>(this)) {
+    const_cast<Stage*>(s)->markDirty();
+  }
 }
 
 void DisplayObject::notifyStage(bool added) {

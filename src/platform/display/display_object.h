@@ -136,8 +136,10 @@ class DisplayObject : public EventDispatcher {
   // Dispatches; bubbling events travel up the parents (the target first).
   bool dispatchEvent(Event& e) override;
 
-  // Marks the stage as needing a redraw.
+  // Marks the stage as needing a redraw, when the object is shown.
   void invalidate() const;
+  // The same for a change that decides whether the object is shown at all.
+  void invalidateParent() const;
 
   // Free-form number that animations read and write (the arrows' `glow`).
   double number(std::string_view key, double fallback = 0) const;
