@@ -237,7 +237,6 @@ void Painter::paintContent(const DisplayObject& o, cairo_t* cr) const {
 
 void Painter::paintObject(const DisplayObject& o, cairo_t* cr, bool highQuality) const {
   if (!o.visible() || !o.presentInParent()) return;
-  if (o.parent() && o.parent()->hitArea() == &o && !o.visible()) return;
   cairo_save(cr);
   cairo_matrix_t m = toCairo(o.transform());
   cairo_transform(cr, &m);

@@ -225,13 +225,12 @@ DisplayObject* DisplayObject::hitTest(Point inParent) {
   Point local = transform().inverted().apply(inParent);
   if (clipRect_ && !clipRect_->contains(local.x, local.y)) return nullptr;
   if (hitArea_) {
-    Matrix areaToMe = hitArea_->concatenatedTransform();
+    Matrix areaToStage = hitArea_->concatenatedTransform();
     Matrix meToStage = concatenatedTransform();
     // The hit area may sit anywhere in the tree: compare in stage coordinates.
     Point stagePt = meToStage.apply(local);
-    Point inArea = areaToMe.inverted().apply(stagePt);
-    if (hitArea_->localBounds().contains(inArea.x, inArea.y) ||
-        hitArea_->contentBounds().contains(inArea.x, inArea.y)) {
+    Point inArea = areaToStage.inverted().apply(stagePt);
+    if (hitArea_->localBounds().contains(inArea.x, inArea.y)) {
       return mouseEnabled_ ? this : nullptr;
     }
   }
