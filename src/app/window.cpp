@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace qx::app {
 
@@ -69,14 +70,37 @@ bool Window::present() {
     target = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) return false;
   }
+  double scale = std::min(target->w / platform::Stage::kWidth, target->h / platform::Stage::kHeight);
+  double offX = std::floor((target->w - platform::Stage::kWidth * scale) / 2);
+  double offY = std::floor((target->h - platform::Stage::kHeight * scale) / 2);
+  // Only the parts of the stage that changed, when the surface is the one drawn last time.
+  std::optional<std::vector<platform::Rect>> areas = stage_.dirtyAreas();
+  bool sameLayout = direct && scale == scale_ && offX == offX_ && offY == offY_ &&
+                    target->w == lastW_ && target->h == lastH_;
+  std::vector<SDL_Rect> changed;
+  if (areas && sameLayout) {
+    for (const platform::Rect& a : *areas) {
+      int x1 = std::max(0, static_cast<int>(std::floor(offX + a.x * scale)) - 1);
+      int y1 = std::max(0, static_cast<int>(std::floor(offY + a.y * scale)) - 1);
+      int x2 = std::min(target->w, static_cast<int>(std::ceil(offX + a.right() * scale)) + 1);
+      int y2 = std::min(target->h, static_cast<int>(std::ceil(offY + a.bottom() * scale)) + 1);
+      if (x2 > x1 && y2 > y1) changed.push_back({x1, y1, x2 - x1, y2 - y1});
+    }
+  } else {
+    changed.push_back({0, 0, target->w, target->h});
+  }
+  scale_ = scale;
+  offX_ = offX;
+  offY_ = offY;
+  lastW_ = target->w;
+  lastH_ = target->h;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   cairo_surface_t* cs = cairo_image_surface_create_for_data(
       static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h,
       target->pitch);
   cairo_t* cr = cairo_create(cs);
-  scale_ = std::min(target->w / platform::Stage::kWidth, target->h / platform::Stage::kHeight);
-  offX_ = std::floor((target->w - platform::Stage::kWidth * scale_) / 2);
-  offY_ = std::floor((target->h - platform::Stage::kHeight * scale_) / 2);
+  for (const SDL_Rect& r : changed) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   cairo_translate(cr, offX_, offY_);
@@ -89,7 +113,7 @@ bool Window::present() {
     SDL_BlitSurface(target, nullptr, surface, nullptr);
     SDL_FreeSurface(target);
   }
-  SDL_UpdateWindowSurface(window_);
+  if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   stage_.clearDirty();
   return true;
 }
@@ -109,6 +133,8 @@ bool Window::presentPicture(const std::vector<std::uint32_t>& pixels) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   scale_ = 1;
   offX_ = offY_ = 0;
+  lastW_ = w;
+  lastH_ = h;
   SDL_UpdateWindowSurface(window_);
   stage_.clearDirty();
   return true;

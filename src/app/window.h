@@ -49,6 +49,7 @@ class Window {
   const render::Painter& painter_;
   SDL_Window* window_ = nullptr;
   double scale_ = 1, offX_ = 0, offY_ = 0;
+  int lastW_ = 0, lastH_ = 0;  // the surface size drawn last, to know when a part will do
   bool closed_ = false;
 };
 

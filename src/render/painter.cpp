@@ -245,7 +245,16 @@ void Painter::paintObject(const DisplayObject& o, cairo_t* cr, bool highQuality)
     cairo_rectangle(cr, clip->x, clip->y, clip->w, clip->h);
     cairo_clip(cr);
   }
-  if (needsGroup(o)) {
+  // Nothing of it falls in the part being drawn: leave it (text layout is the costly part).
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  Rect box = o.localBounds();
+  double reach = glowReach(o.filters());
+  bool seen = box.empty() || (box.x - reach < x2 && x1 < box.right() + reach &&
+                              box.y - reach < y2 && y1 < box.bottom() + reach);
+  if (!seen) {
+    // Skipped.
+  } else if (needsGroup(o)) {
     paintGrouped(o, cr, highQuality);
   } else {
     paintContent(o, cr);
@@ -260,8 +269,7 @@ void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality
   cairo_get_matrix(cr, &dm);
   Matrix toDevice{dm.xx, dm.yx, dm.xy, dm.yy, dm.x0, dm.y0};
   double scale = std::sqrt(std::abs(dm.xx * dm.yy - dm.xy * dm.yx));
-  double pad = 2;
-  for (const auto& g : o.filters()) pad = std::max(pad, (std::max(g.blurX, g.blurY) * g.quality) * scale);
+  double pad = std::max(2.0, glowReach(o.filters()) * scale);
   Rect box = toDevice.mapRect(o.localBounds());
   int x0 = static_cast<int>(std::floor(box.x - pad)), y0 = static_cast<int>(std::floor(box.y - pad));
   int w = static_cast<int>(std::ceil(box.w + 2 * pad)) + 1, h = static_cast<int>(std::ceil(box.h + 2 * pad)) + 1;

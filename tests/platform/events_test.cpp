@@ -272,3 +272,20 @@ TEST(Stage, OnlyChangesThatCanBeSeenAskForADraw) {
     EXPECT_EQ(stage.dirty(), s.dirty) << s.what;
   }
 }
+
+TEST(Stage, ChangedPartsJoinWhenTheyOverlapAndStayApartOtherwise) {
+  Stage stage;
+  stage.clearDirty();
+  stage.markArea({0, 80, 30, 40});
+  stage.markArea({770, 80, 30, 40});  // the other arrow: kept apart
+  ASSERT_TRUE(stage.dirtyAreas());
+  EXPECT_EQ(stage.dirtyAreas()->size(), 2u);
+  stage.markArea({20, 100, 20, 40});  // overlaps the first: joined to it
+  ASSERT_EQ(stage.dirtyAreas()->size(), 2u);
+  EXPECT_EQ(stage.dirtyAreas()->back(), (Rect{0, 80, 40, 60}));
+  for (int i = 0; i < 5; ++i) stage.markArea({100.0 * i + 100, 300, 10, 10});
+  EXPECT_EQ(stage.dirtyAreas()->size(), 1u);  // too many parts: one that holds them all
+  stage.markDirty();
+  EXPECT_FALSE(stage.dirtyAreas());  // all of it
+  EXPECT_TRUE(stage.dirty());
+}

@@ -145,3 +145,69 @@ TEST_F(RenderFixture, OnlyWhatAnOpaqueCoverHidesWhollyIsLeftUnpainted) {
     EXPECT_TRUE(near(r.rgb(790, 240), c.at790)) << c.what << std::hex << " " << r.rgb(790, 240);
   }
 }
+
+TEST_F(RenderFixture, RedrawingOnlyTheAreaAGlowChangedGivesTheSamePictureAsAFullDraw) {
+  auto& back = stage.make<Shape>("back");
+  Paint p;
+  p.gradient = Gradient{0x203040, 0x101010};
+  back.rect(0, 0, 800, 480, p);
+  auto& label = stage.make<TextField>(text, "label");
+  label.setBox(300, 40);
+  label.setPosition(10, 75);
+  label.setText("beside the arrow");
+  auto& arrow = stage.make<Shape>("unitInf");
+  arrow.path(PathBuilder().moveTo(20, 70).lineTo(4, 90).lineTo(20, 110).steps(),
+             Paint::outline(0xFFFFFF, 5));
+  arrow.setPosition(8, 0);
+  GlowFilter glow{0x6CFFB6, 1, 7, 7, 3, 2, false, false};
+  arrow.setFilters({glow});
+
+  cairo_surface_t* kept = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 480);
+  cairo_t* cr = cairo_create(kept);
+  painter.paintStage(stage, cr);
+  cairo_destroy(cr);
+  stage.clearDirty();
+
+  glow.blurX = glow.blurY = 3.25;
+  arrow.setFilters({glow});
+  auto areas = stage.dirtyAreas();
+  ASSERT_TRUE(areas);
+  ASSERT_EQ(areas->size(), 1u);
+  const Rect& area = areas->front();
+  EXPECT_LT(area.w * area.h, 800.0 * 480 / 20);  // a small part of the stage
+  cr = cairo_create(kept);
+  cairo_rectangle(cr, std::floor(area.x) - 1, std::floor(area.y) - 1, std::ceil(area.w) + 3,
+                  std::ceil(area.h) + 3);
+  cairo_clip(cr);
+  painter.paintStage(stage, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(kept);
+
+  Rendered full(stage, painter);
+  auto* a = cairo_image_surface_get_data(kept);
+  int differing = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      std::uint32_t pa = reinterpret_cast<const std::uint32_t*>(a + y * cairo_image_surface_get_stride(kept))[x];
+      if ((pa & 0xFFFFFF) != full.rgb(x, y)) ++differing;
+    }
+  }
+  cairo_surface_destroy(kept);
+  EXPECT_EQ(differing, 0);
+
+  // A glow under a translucent parent, or on a hidden one, asks for all or nothing.
+  stage.clearDirty();
+  auto& group = stage.make<DisplayObject>("group");
+  auto& inner = group.make<Shape>("inner");
+  inner.rect(0, 0, 10, 10, Paint::solid(0xFFFFFF));
+  stage.clearDirty();
+  group.setAlpha(0.5);
+  stage.clearDirty();
+  inner.setFilters({glow});
+  EXPECT_TRUE(stage.dirty());
+  EXPECT_FALSE(stage.dirtyAreas());
+  group.setVisible(false);
+  stage.clearDirty();
+  inner.setFilters({});
+  EXPECT_FALSE(stage.dirty());
+}

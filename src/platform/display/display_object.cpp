@@ -183,10 +183,35 @@ void DisplayObject::setTint(std::optional<Rgb> color) {
   invalidate();
 }
 
+double glowReach(const std::vector<GlowFilter>& filters) {
+  double reach = 0;
+  for (const GlowFilter& g : filters) reach = std::max(reach, std::max(g.blurX, g.blurY) * g.quality);
+  return reach;
+}
+
 void DisplayObject::setFilters(std::vector<GlowFilter> f) {
   if (filters_ == f) return;
+  // A new glow changes the pixels around the object only: that part of the stage is drawn
+  // again (the glow pulse of the arrows runs for the whole run). Where a parent is drawn through
+  // a group of its own, the whole stage is.
+  bool grouped = false;
+  for (const DisplayObject* p = parent_; p; p = p->parent_) {
+    if (!p->filters_.empty() || p->alpha_ < 1 || p->tint_) grouped = true;
+  }
+  double reach = std::max(glowReach(filters_), glowReach(f)) + 2;
   filters_ = std::move(f);
-  invalidate();
+  Stage* s = stage();
+  if (!s || grouped || rotation_ != 0) {
+    invalidate();
+    return;
+  }
+  for (const DisplayObject* o = this; o->parent_; o = o->parent_) {
+    if (!o->visible_ || !o->presentInParent()) return;
+  }
+  Matrix toStage = concatenatedTransform();
+  reach *= std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
+  Rect box = toStage.mapRect(localBounds());
+  s->markArea({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach});
 }
 
 void DisplayObject::setFrames(int from, int to) {

@@ -31,6 +31,9 @@ struct GlowFilter {
   bool operator==(const GlowFilter&) const = default;
 };
 
+// How far a list of glows reaches beyond what the object paints, in its own units.
+double glowReach(const std::vector<GlowFilter>& filters);
+
 class DisplayObject : public EventDispatcher {
  public:
   explicit DisplayObject(std::string name = {});

@@ -17,6 +17,29 @@ void Stage::setQuality(Quality q) {
   markDirty();
 }
 
+void Stage::markArea(const Rect& changed) {
+  if (dirty_ || changed.empty()) return;
+  auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+  };
+  Rect grown = changed;
+  // Join what overlaps; keep the rest apart, up to a few parts.
+  for (auto it = areas_.begin(); it != areas_.end();) {
+    if (overlaps(*it, grown)) {
+      grown = grown.united(*it);
+      it = areas_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  areas_.push_back(grown);
+  if (areas_.size() > 4) {
+    Rect all = areas_.front();
+    for (const Rect& r : areas_) all = all.united(r);
+    areas_.assign(1, all);
+  }
+}
+
 void Stage::setFocus(TextField* field) {
   if (focus_ == field) return;
   focus_ = field;

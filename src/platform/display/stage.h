@@ -2,7 +2,9 @@
 // key input into events, keeps the keyboard focus and knows when it must be drawn again.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/display_object.h"
 
@@ -44,9 +46,20 @@ class Stage : public DisplayObject {
   void textInput(const std::string& utf8);
 
   // True when something changed since the last draw.
-  bool dirty() const { return dirty_; }
+  bool dirty() const { return dirty_ || !areas_.empty(); }
+  // The whole stage must be drawn again.
   void markDirty() { dirty_ = true; }
-  void clearDirty() { dirty_ = false; }
+  // Only this part of the stage (in stage coordinates) changed.
+  void markArea(const Rect& changed);
+  // What must be drawn again: some parts of the stage, or nothing for all of it.
+  std::optional<std::vector<Rect>> dirtyAreas() const {
+    if (dirty_ || areas_.empty()) return std::nullopt;
+    return areas_;
+  }
+  void clearDirty() {
+    dirty_ = false;
+    areas_.clear();
+  }
 
   // Called when an object leaves the tree, so the stage forgets it.
   void forget(const DisplayObject* gone);
@@ -60,6 +73,7 @@ class Stage : public DisplayObject {
   DisplayObject* hovered_ = nullptr;
   DisplayObject* pressed_ = nullptr;
   bool dirty_ = true;
+  std::vector<Rect> areas_;  // apart, so that two far corners do not make one wide band
   double lastX_ = -1, lastY_ = -1;
 };
 

@@ -222,10 +222,12 @@ RichText::RichText(const TextMetrics& metrics, std::string name)
 
 void RichText::setRuns(std::vector<StyledRun> runs) {
   runs_ = std::move(runs);
+  extent_.reset();
   invalidate();
 }
 void RichText::setWrapWidth(std::optional<double> width) {
   wrapWidth_ = width;
+  extent_.reset();
   invalidate();
 }
 void RichText::setVertical(bool on) {
@@ -234,6 +236,7 @@ void RichText::setVertical(bool on) {
 }
 void RichText::setAlign(Align a) {
   align_ = a;
+  extent_.reset();
   invalidate();
 }
 
@@ -246,7 +249,11 @@ TextLayoutRequest RichText::layoutRequest() const {
   return req;
 }
 
-TextExtent RichText::extent() const { return metrics_.measure(layoutRequest()); }
+TextExtent RichText::extent() const {
+  // Measured once per change of the text: bounds are asked for at every frame.
+  if (!extent_) extent_ = metrics_.measure(layoutRequest());
+  return *extent_;
+}
 
 Rect RichText::contentBounds() const {
   TextExtent e = extent();

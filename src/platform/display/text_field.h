@@ -143,6 +143,7 @@ class RichText : public DisplayObject {
   std::optional<double> wrapWidth_;
   bool vertical_ = false;
   Align align_ = Align::Left;
+  mutable std::optional<TextExtent> extent_;
 };
 
 }  // namespace qx::platform
