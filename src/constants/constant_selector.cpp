@@ -37,15 +37,10 @@ void centreInButton(platform::TextField& caption) {
 }  // namespace
 
 void Quantorix::b_list_constants_UP(Event&) {
-  screens::OverlayPlan<Quantorix> plan;
-  plan.layout = layouts.NAVI_CONST();
-  plan.navigationId = SelectorLayouts::kNaviConstId;
-  plan.width = kSelectorWidth;
-  plan.height = kSelectorHeight;
-  plan.title = kTitle;
-  plan.owner = this;
-  plan.onClose = &Quantorix::goCloseConst;
-  plan.containerName = "inputListConst";
+  screens::OverlayPlan<Quantorix> plan{
+      .layout = layouts.NAVI_CONST(), .navigationId = SelectorLayouts::kNaviConstId,
+      .width = kSelectorWidth, .height = kSelectorHeight, .title = kTitle,
+      .owner = this, .onClose = &Quantorix::goCloseConst, .containerName = "inputListConst"};
   const std::size_t rows = consts.list_constantes.size();
   plan.pages.push_back(
       {SelectorLayouts::kConstId, consts.list_constantes, &Quantorix::inputListConst_click,

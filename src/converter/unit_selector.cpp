@@ -49,15 +49,10 @@ void Quantorix::buildUnitSelector(std::size_t category, bool output) {
   const converter::Rows& rows = conv.lists[category];
   layouts.setUnitListGapV(converter::fittedGap(layouts.unitListGapV(), rows.size()));
 
-  screens::OverlayPlan<Quantorix> plan;
-  plan.layout = layouts.NAVIGATOR();
-  plan.navigationId = SelectorLayouts::kNavigatorId;
-  plan.width = kSelectorWidth;
-  plan.height = kSelectorHeight;
-  plan.title = kInputTitle;
-  plan.owner = this;
-  plan.onClose = &Quantorix::goClose;
-  plan.containerName = "inputList";
+  screens::OverlayPlan<Quantorix> plan{
+      .layout = layouts.NAVIGATOR(), .navigationId = SelectorLayouts::kNavigatorId,
+      .width = kSelectorWidth, .height = kSelectorHeight, .title = kInputTitle,
+      .owner = this, .onClose = &Quantorix::goClose, .containerName = "inputList"};
   const screens::OverlayWindow window{kListWindowWidth, kListWindowHeight};
   plan.pages.push_back({SelectorLayouts::kList0Id, rows, &Quantorix::inputList_click, window, {}});
   plan.pages.push_back({SelectorLayouts::kList1Id, rows, &Quantorix::outputList_click, window, {}});

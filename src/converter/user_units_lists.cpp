@@ -32,15 +32,10 @@ constexpr int kCaptionLargest = 25, kCaptionSmallest = 12, kCaptionLimit = 32;
 
 void Quantorix::b_reference_list_UP(Event&) {
   conv.list_reference = converter::referenceRows(config.converter.list_user_user);
-  screens::OverlayPlan<Quantorix> plan;
-  plan.layout = layouts.NAVI_REF();
-  plan.navigationId = SelectorLayouts::kNaviRefId;
-  plan.width = kDialogListWidth;
-  plan.height = kDialogListHeight;
-  plan.title = "Select reference unit";
-  plan.owner = this;
-  plan.onClose = &Quantorix::goCloseRef;
-  plan.containerName = "inputListRef";
+  screens::OverlayPlan<Quantorix> plan{
+      .layout = layouts.NAVI_REF(), .navigationId = SelectorLayouts::kNaviRefId,
+      .width = kDialogListWidth, .height = kDialogListHeight, .title = "Select reference unit",
+      .owner = this, .onClose = &Quantorix::goCloseRef, .containerName = "inputListRef"};
   plan.pages.push_back(
       {SelectorLayouts::kRefId, conv.list_reference, &Quantorix::inputListRef_click, {}, {}});
   screens::BuiltOverlay built = screens::buildOverlay(*kit, *this, std::move(plan));
@@ -95,15 +90,10 @@ void Quantorix::remove_unit() {
   converter::Rows rows = *category == engine::kUserCategory
                              ? converter::removalRows(c.list_user_user)
                              : converter::removalRows(c.current_unit, c.list_key_user[*category]);
-  screens::OverlayPlan<Quantorix> plan;
-  plan.layout = layouts.NAVI_USER();
-  plan.navigationId = SelectorLayouts::kNaviUserId;
-  plan.width = kDialogListWidth;
-  plan.height = kDialogListHeight;
-  plan.title = "Select unit to remove";
-  plan.owner = this;
-  plan.onClose = &Quantorix::goCloseUser;
-  plan.containerName = "inputListUser";
+  screens::OverlayPlan<Quantorix> plan{
+      .layout = layouts.NAVI_USER(), .navigationId = SelectorLayouts::kNaviUserId,
+      .width = kDialogListWidth, .height = kDialogListHeight, .title = "Select unit to remove",
+      .owner = this, .onClose = &Quantorix::goCloseUser, .containerName = "inputListUser"};
   plan.pages.push_back({SelectorLayouts::kUserId, std::move(rows), &Quantorix::inputListUser_click,
                         {}, [](ListView& list) {
                           list.clearBand();

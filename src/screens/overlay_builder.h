@@ -34,14 +34,14 @@ struct OverlayPage {
 
 template <class Owner>
 struct OverlayPlan {
-  std::string_view layout;  // a navigation layout text
-  std::string_view navigationId;
+  std::string_view layout{};  // a navigation layout text
+  std::string_view navigationId{};
   double width = 0, height = 0;
-  std::string_view title;
+  std::string_view title{};
   Owner* owner = nullptr;
   void (Owner::*onClose)(platform::Event&) = nullptr;  // release of the right button
-  std::vector<OverlayPage<Owner>> pages;
-  std::string containerName;
+  std::vector<OverlayPage<Owner>> pages{};
+  std::string containerName{};
 };
 
 struct BuiltOverlay {
