@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "converter/engine/number_text.h"
+#include "converter/engine/rounding.h"
 
 namespace qx::periodic {
 
@@ -66,9 +67,7 @@ std::string unlessZero(double property, const char* label, const std::string& va
 
 }  // namespace
 
-double roundHalfUp(double x) { return std::floor(x + 0.5); }
-
-double Fahrenheit(double celsius) { return roundHalfUp(10 * (9.0 / 5.0 * celsius + 32)) / 10; }
+double Fahrenheit(double celsius) { return engine::roundHalfUp(10 * (9.0 / 5.0 * celsius + 32)) / 10; }
 
 std::string Phase(std::string_view state) {
   if (state == "s") return "Solid";
@@ -78,12 +77,12 @@ std::string Phase(std::string_view state) {
 }
 
 std::string temperatureTriple(double celsius) {
-  const double kelvin = roundHalfUp((celsius + 273.15) * 100) / 100;
+  const double kelvin = engine::roundHalfUp((celsius + 273.15) * 100) / 100;
   return number(celsius) + ", " + number(kelvin) + ", " + number(Fahrenheit(celsius));
 }
 
 double molarHeatCapacity(double specificHeat, double atomicWeight) {
-  return roundHalfUp(specificHeat * atomicWeight * 10) / 10;
+  return engine::roundHalfUp(specificHeat * atomicWeight * 10) / 10;
 }
 
 CardTexts cardTexts(const utils::element& e, std::string_view language) {

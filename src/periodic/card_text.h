@@ -37,7 +37,4 @@ std::string temperatureTriple(double celsius);
 // The molar heat capacity, J/(mol.K), to one decimal at most.
 double molarHeatCapacity(double specificHeat, double atomicWeight);
 
-// The nearest whole number, a half going up toward positive infinity.
-double roundHalfUp(double x);
-
 }  // namespace qx::periodic

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "converter/engine/rounding.h"
 #include "screens/preloader_scene.h"
 #include "shell/quantorix.h"
 
@@ -30,10 +31,6 @@ constexpr double kBoxLow = 5, kBoxRise = 125;
 
 }  // namespace
 
-double roundHalfUp(double x) {
-  const double down = std::floor(x);
-  return x - down >= 0.5 ? down + 1 : down;
-}
 
 QX_Loader::QX_Loader(const platform::Services& services) : Clip("loader") {
   screens::drawPreloaderScene(*this, *services.metrics);
@@ -64,7 +61,7 @@ void QX_Loader::onProgressHandler(Event& e) {
   rotationne(*cage, (1 - p) * 360 / 100, {cage->x(), cage->y()});
   corde->setHeight(kRopeShort + (kRopeFull - kRopeShort) * (1 - p));
   caisse->setY(kBoxLow - kBoxRise * p);
-  pc->setText(std::to_string(static_cast<long long>(roundHalfUp(100 * p))) + "%");
+  pc->setText(std::to_string(static_cast<long long>(engine::roundHalfUp(100 * p))) + "%");
   if (p > 0.5) legende->setText("rendering...");
 }
 

@@ -41,8 +41,4 @@ class QX_Loader : public platform::Clip {
   platform::TextField* legende = nullptr;
 };
 
-// Whole number nearest to x, a half going up toward positive infinity (2.5 gives 3, -2.5
-// gives -2).
-double roundHalfUp(double x);
-
 }  // namespace qx::shell

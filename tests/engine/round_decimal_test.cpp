@@ -15,7 +15,7 @@ namespace {
 TEST(RoundHalfUp, HalvesGoUp) {
   const std::pair<double, double> kCases[] = {
       {2.5, 3},   {1.5, 2},   {-2.5, -2}, {-2.6, -3}, {0.49999999999999994, 0},
-      {-0.5, -0.0}, {4.0, 4}, {1e300, 1e300}, {-1.5, -1}};
+      {-0.5, -0.0}, {4.0, 4}, {1e300, 1e300}, {-1.5, -1}, {-2.51, -3}, {99.5, 100}, {42.4, 42}};
   for (const auto& [x, r] : kCases) {
     EXPECT_EQ(roundHalfUp(x), r) << x;
     EXPECT_EQ(std::signbit(roundHalfUp(x)), std::signbit(r)) << x;

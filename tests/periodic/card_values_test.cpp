@@ -220,10 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Temperatures,
                                            TemperatureCase{-272.2, "-272.2, 0.95, -458", -458},
                                            TemperatureCase{0.05, "0.05, 273.2, 32.1", 32.1}));
 
-TEST(CardValues, RoundingTakesHalvesUpward) {
-  EXPECT_EQ(roundHalfUp(2.5), 3);
-  EXPECT_EQ(roundHalfUp(-2.5), -2);
-  EXPECT_EQ(roundHalfUp(-2.51), -3);
+TEST(CardValues, MolarHeatCapacity) {
   EXPECT_EQ(molarHeatCapacity(0.449, 55.845), 25.1);
   EXPECT_TRUE(std::isnan(molarHeatCapacity(0.258, std::nan(""))));
 }

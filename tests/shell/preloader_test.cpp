@@ -212,13 +212,5 @@ TEST(Rotationne, TurnsAboutAPointOfTheParent) {
   EXPECT_NEAR(o.rotation(), 135, 1e-9);
 }
 
-TEST(RoundHalfUp, HalvesGoTowardPositiveInfinity) {
-  EXPECT_EQ(shell::roundHalfUp(2.5), 3);
-  EXPECT_EQ(shell::roundHalfUp(-2.5), -2);
-  EXPECT_EQ(shell::roundHalfUp(0.49999999999999994), 0);
-  EXPECT_EQ(shell::roundHalfUp(99.5), 100);
-  EXPECT_EQ(shell::roundHalfUp(42.4), 42);
-}
-
 }  // namespace
 }  // namespace qx::test
