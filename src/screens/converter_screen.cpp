@@ -11,6 +11,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "screens/tool_screens.h"
+#include "screens/widgets.h"
 
 namespace qx::screens {
 
@@ -90,31 +91,11 @@ std::vector<PathStep> topRounded(double x, double y, double w, double h, double 
       .steps();
 }
 
-struct LabelStyle {
-  double size = 14;
-  Rgb colour = kWhite;
-  Align align = Align::Left;
-  bool bold = false;
-  bool wrap = false;
-};
-
 // A text that only shows: it neither takes the pointer nor the focus.
 TextField& label(DisplayObject& parent, const TextMetrics& metrics, std::string name,
-                 const Rect& box, const LabelStyle& style, std::string text = {}) {
-  auto& f = parent.make<TextField>(metrics, std::move(name));
-  f.setPosition(box.x, box.y);
-  f.setBox(box.w, box.h);
-  TextFormat format;
-  format.face = kDefaultFace;
-  format.size = style.size;
-  format.color = style.colour;
-  format.bold = style.bold;
-  format.align = style.align;
-  f.setDefaultTextFormat(format);
-  f.setWordWrap(style.wrap);
-  f.setSelectable(false);
+                 const Rect& box, const TextStyle& style, std::string text = {}) {
+  auto& f = addText(parent, metrics, std::move(name), style, box, std::move(text));
   f.setMouseEnabled(false);
-  f.setText(std::move(text));
   return f;
 }
 
@@ -165,7 +146,7 @@ void drawCategoryButton(Clip& screen, const TextMetrics& metrics, std::string_vi
   gloss.rect(8, 1, kCategoryW - 16, 2, Paint::solid(kWhite, 0.45));
   const Rect box{0, 0, kCategoryW, kCategoryH};
   auto& text = label(b, metrics, "caption", box,
-                     {.size = 11, .colour = kInk, .align = Align::Center}, std::string(caption));
+                     {.size = 11, .color = kInk, .align = Align::Center}, std::string(caption));
   // Wrapped layouts cost more to paint: only captions too wide for one line wrap.
   if (text.textWidth() > kCategoryW - 2 * TextField::kGutter) text.setWordWrap(true);
   centreVertically(text, box);
@@ -191,7 +172,7 @@ void drawUnitButton(Clip& screen, const TextMetrics& metrics, std::string name,
   darkButtonFace(b, kColumnW, kUnitButtonH);
   // The unit name may take two lines at its smallest size.
   label(b, metrics, "texte", {10, 1, kColumnW - 44, kUnitButtonH - 2},
-        {.size = 20, .colour = kWhite, .wrap = true}, std::move(caption));
+        {.size = 20, .color = kWhite, .wrap = true}, std::move(caption));
   auto& chevron = b.make<Shape>("chevron");
   const double cx = kColumnW - 20, cy = kUnitButtonH / 2;
   chevron.path(PathBuilder()
@@ -210,7 +191,7 @@ void drawBaseButton(Clip& screen, const TextMetrics& metrics, std::string name, 
   face.rect(8, 0, w - 16, 2, Paint::solid(0x3F7A91));
   const Rect box{0, 0, w, kFieldH};
   auto& text = label(b, metrics, "texte", box,
-                     {.size = 17, .colour = kWhite, .align = Align::Center, .bold = true},
+                     {.size = 17, .color = kWhite, .align = Align::Center, .bold = true},
                      "DEC");
   centreVertically(text, box);
 }
@@ -297,9 +278,9 @@ Clip& drawKey(Clip& numpad, const TextMetrics& metrics, std::string name, int co
   const bool bold = size < 20;
   const double h = lineHeight(metrics, size, bold);
   const Rect box{0, std::floor((kKey - h) / 2), kKey, h};
-  const LabelStyle idleStyle{.size = size, .colour = kWhite, .align = Align::Center, .bold = bold};
-  LabelStyle selStyle = idleStyle;
-  selStyle.colour = kInk;
+  const TextStyle idleStyle{.size = size, .color = kWhite, .align = Align::Center, .bold = bold};
+  TextStyle selStyle = idleStyle;
+  selStyle.color = kInk;
   auto& chiffre = label(key, metrics, "chiffre", box, idleStyle, caption);
   auto& sel = label(key, metrics, "chiffreSel", box, selStyle, shown.empty() ? caption : shown);
   sel.setVisible(false);
@@ -386,7 +367,7 @@ void drawTab(Clip& dialog, const TextMetrics& metrics, std::string name, std::st
   face.path(topRounded(0, 0, 190, 42, 10), Paint::solid(0x999999));
   const Rect box{0, 0, 190, 42};
   auto& text = label(tab, metrics, "caption", box,
-                     {.size = 16, .colour = 0x111111, .align = Align::Center, .bold = true},
+                     {.size = 16, .color = 0x111111, .align = Align::Center, .bold = true},
                      std::move(caption));
   centreVertically(text, box);
 }
@@ -399,7 +380,7 @@ Clip& drawWideButton(Clip& parent, const TextMetrics& metrics, std::string name,
   const Rect box{10, 0, r.w - 20, r.h};
   // Captions the logic fits keep the top of their box; fixed captions are centred.
   auto& text = label(b, metrics, fitted ? "texte" : "caption", box,
-                     {.size = size, .colour = kWhite, .align = Align::Center, .bold = !fitted,
+                     {.size = size, .color = kWhite, .align = Align::Center, .bold = !fitted,
                       .wrap = fitted},
                      std::move(caption));
   if (!fitted) centreVertically(text, box);
@@ -436,7 +417,7 @@ void drawDialog(Clip& screen, const TextMetrics& metrics) {
   closeFace.path(PathBuilder().moveTo(16, 16).lineTo(32, 32).moveTo(32, 16).lineTo(16, 32).steps(),
                  Paint::outline(kWhite, 3));
 
-  const LabelStyle caption{.size = 15, .colour = kWhite};
+  const TextStyle caption{.size = 15, .color = kWhite};
   // The add tab.
   auto addTab = [&](DisplayObject& o) -> DisplayObject& {
     o.setFrames(1, 1);
@@ -474,13 +455,13 @@ void drawMessageBox(Clip& screen, const TextMetrics& metrics) {
   auto& panel = box.make<Shape>("panel");
   panel.roundRect(190, 150, 420, 180, 14, Paint::solid(0x26313D).withStroke(kAmber, 2));
   label(box, metrics, "legende", {210, 170, 380, 84},
-        {.size = 18, .colour = kWhite, .align = Align::Center, .wrap = true});
+        {.size = 18, .color = kWhite, .align = Align::Center, .wrap = true});
   auto& ok = buttonClip(box, "b_ok", 340, 266);
   auto& face = ok.make<Shape>("face");
   face.roundRect(0, 0, 120, 46, 10, gradient(0xFFDB4D, 0xF2B700).withStroke(0xFFF0B3, 1));
   const Rect okBox{0, 0, 120, 46};
   auto& text = label(ok, metrics, "caption", okBox,
-                     {.size = 18, .colour = kInk, .align = Align::Center, .bold = true}, "OK");
+                     {.size = 18, .color = kInk, .align = Align::Center, .bold = true}, "OK");
   centreVertically(text, okBox);
   box.setVisible(false);
 }
@@ -508,7 +489,7 @@ mc_converter_12::mc_converter_12(const TextMetrics& metrics) : Clip(std::string(
 
   // Under the keypad, for while it is hidden.
   label(*this, metrics, "keypad_hint", {kKeypadX, 290, 6 * kKeyPitch - 5, 48},
-        {.size = 15, .colour = kMuted, .align = Align::Center, .wrap = true},
+        {.size = 15, .color = kMuted, .align = Align::Center, .wrap = true},
         "Tap the white number field to type a value");
   drawKeypad(*this, metrics);
   drawPrefixes(*this, metrics);

@@ -28,6 +28,7 @@ std::unique_ptr<TextField> makeText(const TextMetrics& metrics, std::string name
   t->setPosition(box.x, box.y);
   t->setBox(box.w, box.h);
   t->setDefaultTextFormat(formatOf(style));
+  t->setWordWrap(style.wrap);
   t->setText(std::move(text));
   return t;
 }

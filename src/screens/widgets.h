@@ -13,8 +13,9 @@ namespace qx::screens {
 struct TextStyle {
   double size = 18;
   platform::Rgb color = 0xFFFFFF;
-  bool bold = false;
   platform::Align align = platform::Align::Left;
+  bool bold = false;
+  bool wrap = false;
 };
 
 // A read-only, unselectable text in a box at (x, y) of its parent.
