@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -188,36 +189,33 @@ void Painter::paintContent(const DisplayObject& o, cairo_t* cr) const {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
-    TextLayoutRequest req = field->layoutRequest();
-    PangoLayout* lay = text_.layout(req);
+    // Only the part of the text that can show is laid out: a long one-line text costs what
+    // its shown part costs.
+    ShownText shown = field->shownText();
+    PangoLayout* lay = text_.layout(field->layoutRequest(shown.begin, shown.end));
     PangoRectangle logical;
     pango_layout_get_extents(lay, nullptr, &logical);
-    double tw = static_cast<double>(logical.width) / PANGO_SCALE;
-    double ox = TextField::kGutter;
-    if (!req.wrap && req.align == Align::Center) ox = (w - tw) / 2;
-    if (!req.wrap && req.align == Align::Right) ox = w - TextField::kGutter - tw;
-    // Keep the caret in view when the text is wider than the box.
-    bool focused = field->hasFocus() && field->editable();
-    if (focused && !req.wrap) {
-      double cx = text_.caretX(req, field->caretIndex());
-      double room = w - 2 * TextField::kGutter;
-      if (cx + ox > room) ox = room - cx;
-    }
-    if (field->selectionBegin() != field->selectionEnd() && field->hasFocus()) {
-      double x1 = text_.caretX(req, field->selectionBegin()), x2 = text_.caretX(req, field->selectionEnd());
-      setRgb(cr, 0x99CCFF, 0.8);
-      cairo_rectangle(cr, ox + x1, TextField::kGutter, x2 - x1,
-                      static_cast<double>(logical.height) / PANGO_SCALE);
+    const double lineH = static_cast<double>(logical.height) / PANGO_SCALE;
+    const int first = static_cast<int>(shown.begin), last = static_cast<int>(shown.end);
+    auto xOf = [&](int index) {
+      return shown.x + TextEngine::caretX(lay, std::clamp(index, first, last) - first);
+    };
+    if (field->hasSelection() && field->hasFocus() && field->selectionEnd() > first &&
+        field->selectionBegin() < last) {
+      double x1 = xOf(field->selectionBegin()), x2 = xOf(field->selectionEnd());
+      setRgb(cr, kSelectionColor, 0.8);
+      cairo_rectangle(cr, x1, TextField::kGutter, x2 - x1, lineH);
       cairo_fill(cr);
     }
-    cairo_move_to(cr, ox, TextField::kGutter);
+    cairo_move_to(cr, shown.x, TextField::kGutter);
     pango_cairo_show_layout(cr, lay);
-    if (focused) {
-      double cx = ox + text_.caretX(req, field->caretIndex());
+    int caret = field->caretIndex();
+    if (field->hasFocus() && field->editable() && caret >= first && caret <= last) {
+      double cx = xOf(caret);
       setRgb(cr, field->styleAt(0).color, 1);
       cairo_set_line_width(cr, 1.5);
       cairo_move_to(cr, cx, TextField::kGutter + 1);
-      cairo_line_to(cr, cx, TextField::kGutter + static_cast<double>(logical.height) / PANGO_SCALE - 1);
+      cairo_line_to(cr, cx, TextField::kGutter + lineH - 1);
       cairo_stroke(cr);
     }
     g_object_unref(lay);

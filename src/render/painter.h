@@ -20,6 +20,8 @@ class Painter {
   bool writePng(const platform::Stage& stage, const std::string& path, double scale = 1) const;
 
   static constexpr platform::Rgb kStageColor = 0x14181D;
+  // Behind the selected characters of the focused field.
+  static constexpr platform::Rgb kSelectionColor = 0x99CCFF;
 
  private:
   void paintObject(const platform::DisplayObject& o, cairo_t* cr, bool highQuality) const;
