@@ -6,6 +6,7 @@
 #include "converter/engine/number_text.h"
 #include "converter/text_fitting.h"
 #include "shell/quantorix.h"
+#include "shell/rule_of_three.h"
 
 namespace qx::shell {
 
@@ -16,6 +17,12 @@ namespace {
 
 // Number fields: sizes 30 down to 20 while wider than 290.
 constexpr int kNumberLargest = 30, kNumberSmallest = 20, kNumberLimit = 290;
+
+// A number field's text as the conversion reads it: in the decimal base a typed comma is a
+// decimal point, as in the rule of three; the field keeps the text as typed.
+std::string numberText(const TextField& field, std::size_t base) {
+  return engine::radixOf(base) == 10 ? commasAsPoints(field.text()) : field.text();
+}
 
 }  // namespace
 
@@ -32,8 +39,9 @@ void Quantorix::convertFields(const std::string& key, int inputRow, int outputRo
   TextField& entry = converterField(forward ? converter::kInputField : converter::kOutputField);
   TextField& result = converterField(forward ? converter::kOutputField : converter::kInputField);
   const std::size_t entryBase = forward ? conv.index_base_input : conv.index_base_output;
+  const std::string entryText = numberText(entry, entryBase);
   (forward ? conv.input_number_DEC : conv.output_number_DEC) =
-      engine::readField(entry.text(), entryBase);
+      engine::readField(entryText, entryBase);
 
   const auto category = engine::categoryIndex(key);
   // A row that names no unit (the add row, a row past the end) leaves the result as it was.
@@ -51,7 +59,7 @@ void Quantorix::convertFields(const std::string& key, int inputRow, int outputRo
     choice.direction = forward ? engine::Direction::Forward : engine::Direction::Reverse;
     choice.inputBase = conv.index_base_input;
     choice.outputBase = conv.index_base_output;
-    if (auto text = engine::convertText(choice, units, entry.text())) result.setText(*text);
+    if (auto text = engine::convertText(choice, units, entryText)) result.setText(*text);
   }
   fitNumberField(result);
 }
@@ -89,7 +97,7 @@ void Quantorix::cycleBase(bool input) {
   TextField& field = converterField(input ? converter::kInputField : converter::kOutputField);
   std::size_t& base = input ? conv.index_base_input : conv.index_base_output;
   double& value = input ? conv.input_number_DEC : conv.output_number_DEC;
-  value = engine::readField(field.text(), base);
+  value = engine::readField(numberText(field, base), base);
   base = engine::nextBase(base);
   converterField(input ? "b_input_DEC.texte" : "b_output_DEC.texte")
       .setText(std::string(engine::current_base[base]));
