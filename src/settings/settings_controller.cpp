@@ -40,14 +40,26 @@ void SettingsController::read_config() {
     loader_->load(kPath);
     return;
   }
+  // Nothing is being written yet: a temporary file of an earlier run is a leftover of a run
+  // that was ended mid-write.
+  if (std::size_t stale = services_.documents->removeStaleTemporaries(kPath)) {
+    services_.log->debug("settings: " + std::to_string(stale) +
+                         " temporary file(s) of an interrupted write removed");
+  }
   ReadResult user = read_config_local(SettingsFile::User);
   ReadResult defaults = read_config_local(SettingsFile::Default);
+  keepUnreadUserFile(user);
   const SettingsDocument* d = defaults.document ? &*defaults.document : nullptr;
   // A user file that is not there counts as a first start; one that does not parse does not,
   // so the defaults stand in without replacing it until the next write.
   const bool firstStart = user.status == ReadResult::Status::None;
   const SettingsDocument* u = user.document ? &*user.document : d;
   treat_config(u, d, firstStart, false);
+}
+
+void SettingsController::keepUnreadUserFile(const ReadResult& user) {
+  if (user.status == ReadResult::Status::Parsed || !services_.documents->exists(kPath)) return;
+  services_.documents->keepBeforeReplacing(kPath);
 }
 
 ReadResult SettingsController::read_config_local(SettingsFile which) {
@@ -128,6 +140,10 @@ void SettingsController::WrittenComplete(const platform::WriteResult& result) {
   // The documents service replaces the file only once the whole text is down, so a broken
   // write leaves the previous file as it was and a requested quit can still go ahead.
   if (!result.ok) services_.log->debug("settings: write failed, previous file kept: " + result.error);
+  if (!result.keptAs.empty()) {
+    services_.log->debug("settings: the document that could not be read was kept as " +
+                         result.keptAs);
+  }
   quitWhenWritten();
 }
 

@@ -38,7 +38,8 @@ struct SettingsHooks {
   std::function<void()> openMenu;
 };
 
-// One settings file as read_config_local found it.
+// One settings file as read_config_local found it: none (no such file, or one that cannot be
+// opened or read), unparsable (not well-formed, or refused for its size), or parsed.
 struct ReadResult {
   enum class Status { None, Unparsable, Parsed };
   Status status = Status::None;
@@ -92,6 +93,8 @@ class SettingsController {
 
  private:
   void quitWhenWritten();
+  // The user's file exists but was not understood: the write that replaces it keeps it aside.
+  void keepUnreadUserFile(const ReadResult& user);
 
   SettingsState& state_;
   SaveMode mode_;
