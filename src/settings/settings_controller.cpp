@@ -53,6 +53,7 @@ void SettingsController::read_config() {
   // A user file that is not there counts as a first start; one that does not parse does not,
   // so the defaults stand in without replacing it until the next write.
   const bool firstStart = user.status == ReadResult::Status::None;
+  // Without a default document the user's own stands alone.
   const SettingsDocument* u = user.document ? &*user.document : d;
   treat_config(u, d, firstStart, false);
 }
@@ -60,6 +61,14 @@ void SettingsController::read_config() {
 void SettingsController::keepUnreadUserFile(const ReadResult& user) {
   if (user.status == ReadResult::Status::Parsed || !services_.documents->exists(kPath)) return;
   services_.documents->keepBeforeReplacing(kPath);
+}
+
+std::optional<SettingsDocument> SettingsController::storedConfig() {
+  std::optional<std::string> config = savedstuff_->get(kEntry);
+  if (!config) return std::nullopt;
+  std::optional<SettingsDocument> user = parse_document(*config, *services_.log);
+  if (!user) services_.log->debug("settings: stored Config unreadable");
+  return user;
 }
 
 ReadResult SettingsController::read_config_local(SettingsFile which) {
@@ -81,7 +90,8 @@ void SettingsController::onCompleteHandler(platform::Event&) {
   std::optional<SettingsDocument> defaults = parse_document(loader_->data(), *services_.log);
   std::optional<std::string> config = savedstuff_->get(kEntry);
   if (!defaults) {
-    treat_config(nullptr, nullptr, !config, true);
+    std::optional<SettingsDocument> user = storedConfig();
+    treat_config(user ? &*user : nullptr, nullptr, !config, true);
     return;
   }
   if (!config) {
@@ -95,7 +105,8 @@ void SettingsController::onCompleteHandler(platform::Event&) {
 
 void SettingsController::ioErrorXML(platform::Event& event) {
   services_.log->debug("settings: default document not loaded: " + event.text);
-  treat_config(nullptr, nullptr, !savedstuff_->get(kEntry), true);
+  std::optional<SettingsDocument> user = storedConfig();
+  treat_config(user ? &*user : nullptr, nullptr, !savedstuff_->get(kEntry), true);
 }
 
 void SettingsController::treat_config(const SettingsDocument* user,
@@ -103,6 +114,11 @@ void SettingsController::treat_config(const SettingsDocument* user,
                                       bool loadFailed) {
   if (user && defaults && !loadFailed) {
     merge_config(state_, *user, *defaults, *services_.log);
+  } else if (user) {
+    // Writing the initial values over the user's settings would lose them: their document
+    // is merged over an empty one instead, which gives its own values and units.
+    services_.log->debug("settings: no default document, the user's merged alone");
+    merge_config(state_, *user, SettingsDocument{}, *services_.log);
   } else {
     services_.log->debug("settings: no default document, nothing merged");
   }

@@ -73,11 +73,13 @@ TEST_F(FileMode, TruncatedUserFileGivesTheDefaultsWithoutAWriteAndTheNextWriteRe
   EXPECT_TRUE(parse_document(userText(), log));
 }
 
-TEST_F(FileMode, WithoutADefaultNothingIsMergedAndAnExistingUserFileStands) {
+TEST_F(FileMode, WithoutADefaultTheUserFileIsMergedAloneAndStands) {
   installUser(rootWith("<prefs><language>FR</language></prefs>"));
   start(SaveMode::File).read_config();
   loop.drain();
-  EXPECT_EQ(state, SettingsState{});
+  SettingsState expected;
+  expected.language = "FR";
+  EXPECT_EQ(state, expected);
   EXPECT_EQ(userText(), rootWith("<prefs><language>FR</language></prefs>"));
   EXPECT_EQ(menuOpened, 1);
 }
@@ -87,7 +89,9 @@ TEST_F(FileMode, UnparsableDefaultCountsAsNone) {
   installUser(rootWith("<prefs><language>FR</language></prefs>"));
   start(SaveMode::File).read_config();
   loop.drain();
-  EXPECT_EQ(state, SettingsState{});
+  SettingsState expected;
+  expected.language = "FR";  // the user's document, merged alone
+  EXPECT_EQ(state, expected);
   EXPECT_EQ(menuOpened, 1);
 }
 
