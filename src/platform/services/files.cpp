@@ -137,7 +137,10 @@ fs::path backupName(const fs::path& target) {
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
   const std::string base = target.filename().string() + "." + stamp;
   for (int n = 1;; ++n) {
-    fs::path candidate = target.parent_path() / (base + (n > 1 ? "-" + std::to_string(n) : "") + ".bak");
+    std::string name = base;
+    if (n > 1) name.append("-").append(std::to_string(n));
+    name.append(".bak");
+    fs::path candidate = target.parent_path() / name;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
   }
