@@ -1,5 +1,7 @@
 #include "platform/ui/row_view.h"
 
+#include <algorithm>
+
 #include "platform/ui/list_geometry.h"
 #include "platform/ui/theme.h"
 
@@ -19,6 +21,14 @@ void RowView::draw(const RowLook& look) {
   look_ = look;
   label_->setPosition(look.left + theme::kRowTextInset, look.contentTop + TextField::kGutter);
   redraw();
+}
+
+Rect RowView::labelRoom() const {
+  const RowLook& l = look_;
+  const double x = l.left + theme::kRowTextInset;
+  double right = l.left + l.width - theme::kRowTextInset;
+  if (l.arrow) right = l.left + l.width - theme::kArrowWidth - 2 * l.gapH - ListGeometry::kRule;
+  return {x, l.contentTop, std::max(0.0, right - x), l.contentHeight};
 }
 
 void RowView::setFill(Rgb fill) {

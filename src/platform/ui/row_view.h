@@ -32,6 +32,9 @@ class RowView : public DisplayObject {
   void setFill(Rgb fill);
   Rgb fill() const { return look_.fill; }
   const RichText& label() const { return *label_; }
+  // The room the label may fill, in the row's coordinates: from its inset to the row's end,
+  // or to the divider in front of the arrow cell, and the content's height.
+  Rect labelRoom() const;
 
  private:
   void redraw();
