@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  xdotool  # bench/idle.sh opens the screens with it
 )
 missing=()
 for p in "${packages[@]}"; do
