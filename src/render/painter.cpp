@@ -290,7 +290,9 @@ void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality
   cairo_get_matrix(cr, &dm);
   Matrix toDevice{dm.xx, dm.yx, dm.xy, dm.yy, dm.x0, dm.y0};
   double scale = std::sqrt(std::abs(dm.xx * dm.yy - dm.xy * dm.yx));
-  double pad = std::max(2.0, glowReach(o.filters()) * scale);
+  // Room for what the glows spread, in whole pixels: the picture keeps its size and place while
+  // a pulsing blur stays within its pixel step, so that its glowed copy can be used again.
+  double pad = 2 + glowSpreadPixels(o.filters(), scale);
   Rect box = toDevice.mapRect(o.localBounds());
   int x0 = static_cast<int>(std::floor(box.x - pad)), y0 = static_cast<int>(std::floor(box.y - pad));
   int w = static_cast<int>(std::ceil(box.w + 2 * pad)) + 1, h = static_cast<int>(std::ceil(box.h + 2 * pad)) + 1;
@@ -312,9 +314,8 @@ void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality
   }
   if (!o.filters().empty()) {
     cairo_surface_flush(surf);
-    for (const auto& f : o.filters()) {
-      applyGlow(cairo_image_surface_get_data(surf), w, h, cairo_image_surface_get_stride(surf), f, scale);
-    }
+    glows_.apply(cairo_image_surface_get_data(surf), w, h, cairo_image_surface_get_stride(surf),
+                 o.filters(), scale);
     cairo_surface_mark_dirty(surf);
   }
   cairo_save(cr);

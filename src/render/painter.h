@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/stage.h"
+#include "render/glow.h"
 #include "render/text_engine.h"
 
 typedef struct _cairo cairo_t;
@@ -32,6 +33,9 @@ class Painter {
 
   static constexpr platform::Rgb kStageColor = 0x14181D;
 
+  // How many glowed pictures were blurred; the others were copied from the last ones drawn.
+  std::size_t glowsBlurred() const { return glows_.blurred(); }
+
  private:
   void paintObject(const platform::DisplayObject& o, cairo_t* cr, bool highQuality,
                    const PaintParts& parts) const;
@@ -40,6 +44,8 @@ class Painter {
                     const PaintParts& parts) const;
 
   const TextEngine& text_;
+  // Drawing does not change the painter's results, only how soon it has them.
+  mutable GlowCache glows_;
 };
 
 }  // namespace qx::render
