@@ -47,9 +47,17 @@ Window::Window(platform::Stage& stage, platform::EventLoop& loop, const platform
                              static_cast<int>(platform::Stage::kHeight),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) SDL_StartTextInput();
+  // Work that another thread finishes (a file write) queues its completion on the loop; an
+  // event of no meaning wakes the window from its wait for input so that the loop runs it.
+  loop_.setWake([] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
 }
 
 Window::~Window() {
+  loop_.setWake(nullptr);
   if (window_) SDL_DestroyWindow(window_);
 }
 

@@ -39,15 +39,6 @@ struct SettingsState {
   bool operator==(const SettingsState&) const = default;
 };
 
-// Saved rows come from a document the user may have edited. The merge keeps them at 0 or
-// above; it cannot know how many rows a category has, so whoever shows a category clamps
-// them against its row count with this before using one.
-constexpr int clamp_row(int row, std::size_t rowCount) {
-  if (row < 0 || rowCount == 0) return 0;
-  if (static_cast<std::size_t>(row) >= rowCount) return static_cast<int>(rowCount - 1);
-  return row;
-}
-
 // Where the settings live: files (the user's copy under the documents directory) or the
 // entry "Config" of the key-value store, for players that cannot write files.
 enum class SaveMode { File, KeyValue };
