@@ -1,6 +1,7 @@
 // The two lists of the user-unit dialog, the reference-unit list over the add tab and the
-// remove-unit list of the remove tab, and the removal itself with its save and the saved
-// rows brought into line with the shortened list.
+// remove-unit list of the remove tab, and the removal itself with its save, the saved rows
+// brought into line with the shortened list and, for a shipped unit, the record that keeps
+// it from coming back at the next start.
 #include <exception>
 
 #include "converter/engine/categories.h"
@@ -8,6 +9,7 @@
 #include "converter/user_units_rules.h"
 #include "screens/overlay_builder.h"
 #include "screens/selector_layouts.h"
+#include "settings/removed_units.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -154,7 +156,9 @@ void Quantorix::b_remove_unit_UP(Event&) {
       const std::size_t outputRecord =
           oldInput < count ? converter::recordOfOutputRow(c.list_user_user, oldInput, output)
                            : count;
+      const engine::UserRefUnit record = c.list_user_user[removed];
       c.list_user_user.erase(c.list_user_user.begin() + conv.index_remove);
+      settings::record_removal(c, record);
       input = converter::rowAfterRemoval(input, removed);
       const bool outputGone = outputRecord == removed || outputRecord >= count;
       const std::size_t newRecord = outputRecord > removed ? outputRecord - 1 : outputRecord;
@@ -164,7 +168,9 @@ void Quantorix::b_remove_unit_UP(Event&) {
                                                          newRecord);
     } else {
       auto& units = c.list_key_user[*category];
+      const engine::UserUnit unit = units[removed];
       units.erase(units.begin() + conv.index_remove);
+      settings::record_removal(c, *category, unit);
       const std::size_t row = engine::mat(*category).size() + removed;
       input = converter::rowAfterRemoval(input, row);
       output = converter::rowAfterRemoval(output, row);

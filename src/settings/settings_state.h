@@ -2,13 +2,13 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "converter/engine/categories.h"
 #include "converter/engine/user_units.h"
+#include "settings/shipped_units.h"
 
 namespace qx::settings {
 
@@ -23,6 +23,11 @@ struct ConverterState {
   // list_<key>_user of the 29 built-in categories ("user" has list_user_user instead).
   std::array<std::vector<engine::UserUnit>, engine::kUserCategory> list_key_user;
   std::vector<engine::UserRefUnit> list_user_user;
+  // What the shipped default document brought this run; not written.
+  ShippedUnits shipped;
+  // Shipped units the user removed; written, so that the merge leaves them out at the next
+  // start while the shipped document's version text stays the one they were removed under.
+  std::vector<RemovedUnit> removed_shipped;
 
   bool operator==(const ConverterState&) const = default;
 };

@@ -15,6 +15,7 @@ namespace {
 
 using engine::UserRefUnit;
 
+constexpr std::size_t kUser = 29;
 const std::string kTex = "Tex [tex](weight of yarn in g per kilometer)";
 const UserRefUnit kMendedDenier{"Count Denier [den]", "0.1111111111111111", kTex, "multiply"};
 
@@ -55,6 +56,9 @@ TEST_F(MendedDenier, AStoredOldDenierGivesWayToTheMendedOne) {
   EXPECT_EQ(std::count_if(refs.begin(), refs.end(),
                           [](const UserRefUnit& r) { return r.value == "9"; }),
             0);
+  // The stored pair named the old denier as both input and output: now the mended one.
+  EXPECT_EQ(refs[static_cast<std::size_t>(state.converter.index_key_input[kUser])], kMendedDenier);
+  EXPECT_EQ(state.converter.index_key_output[kUser], 3);
 }
 
 TEST_F(MendedDenier, AnOldDenierStaysWhenTheShippedDocumentHasNoMendedOne) {
