@@ -1,5 +1,6 @@
 // The element detail card: its texts for one element, and its close button.
 #include "periodic/card_text.h"
+#include "periodic/data/shown_text.h"
 #include "platform/display/text_field.h"
 #include "shell/quantorix.h"
 
@@ -14,7 +15,7 @@ void Quantorix::detailT(std::int32_t k) {
   const utils::element& r = elements[static_cast<std::size_t>(k - 1)];
   for (const auto& [name, text] : periodic::cardTexts(r, config.language)) {
     if (auto* field = dynamic_cast<platform::TextField*>(detail->childByName(name)))
-      field->setText(text);
+      field->setText(periodic::shownText(text));
   }
 }
 
