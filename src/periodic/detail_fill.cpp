@@ -1,6 +1,7 @@
 // The element detail card: its texts for one element, and its close button.
 #include "periodic/card_text.h"
 #include "periodic/data/element_columns.h"
+#include "periodic/data/shown_text.h"
 #include "platform/display/text_field.h"
 #include "shell/quantorix.h"
 
@@ -21,7 +22,7 @@ void Quantorix::detailT(std::int32_t k) {
           : std::string_view();
   for (const auto& [name, text] : periodic::cardTexts(r, weight, config.language)) {
     if (auto* field = dynamic_cast<platform::TextField*>(detail->childByName(name)))
-      field->setText(text);
+      field->setText(periodic::shownText(text));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "periodic/card_text.h"
 #include "periodic/data/element_columns.h"
 #include "periodic/data/field_conversion.h"
+#include "periodic/data/shown_text.h"
 #include "platform/display/text_field.h"
 #include "platform/services/device.h"
 #include "shell/quantorix.h"
@@ -31,7 +32,7 @@ TextField* textChild(const DisplayObject& parent, std::string_view name) {
 void setZoomText(const DisplayObject& zoom, std::string_view name, const std::string& text) {
   for (const auto& child : zoom.children()) {
     if (child->name() != name) continue;
-    if (auto* field = dynamic_cast<TextField*>(child.get())) field->setText(text);
+    if (auto* field = dynamic_cast<TextField*>(child.get())) field->setText(periodic::shownText(text));
   }
 }
 
@@ -64,15 +65,16 @@ void Quantorix::initKsmall(DisplayObject& tile, std::int32_t k) {
     platform::TextFormat colour = symbole->defaultTextFormat();
     colour.color = symbolColour(r.standardState());
     symbole->setDefaultTextFormat(colour);
-    symbole->setText(r.symbole().value_or(""));
+    symbole->setText(periodic::shownText(r.symbole().value_or("")));
     if (k > periodic::kLastLargeSymbol && myFormat) {
       symbole->setTextFormat(*myFormat);
       symbole->setY(6);
     }
   }
-  if (TextField* nom = textChild(tile, "nom")) nom->setText(r.getNom(config.language).value_or(""));
+  if (TextField* nom = textChild(tile, "nom"))
+    nom->setText(periodic::shownText(r.getNom(config.language).value_or("")));
   if (TextField* numero = textChild(tile, "numero")) numero->setText(std::to_string(k));
-  if (TextField* bloc = textChild(tile, "bloc")) bloc->setText(r.bloc().value_or(""));
+  if (TextField* bloc = textChild(tile, "bloc")) bloc->setText(periodic::shownText(r.bloc().value_or("")));
   if (DisplayObject* fond = tile.childByName("fond")) {
     const std::string bloc = r.bloc().value_or("");
     if (DisplayObject* fond1 = fond->childByName("fond1"))
