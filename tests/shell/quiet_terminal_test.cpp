@@ -30,8 +30,10 @@ class QuietTerminal : public ::testing::Test {
   std::string run(const std::string& environment) {
     fs::remove_all(home_ / "Documents");
     const fs::path err = home_ / "stderr.txt";
+    // Under the leak checker, its report of the suppressions it used is no log line of ours.
     const std::string command = "env -u QX_DEBUG_LOG HOME='" + home_.string() +
-                                "' SDL_VIDEODRIVER=dummy " + environment +
+                                "' LSAN_OPTIONS=\"${LSAN_OPTIONS}:print_suppressions=0\"" +
+                                " SDL_VIDEODRIVER=dummy " + environment +
                                 " '" QX_APP_BINARY "' --run-ms 1200 2>'" +
                                 err.string() + "' >/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
