@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
   xvfb xauth
   xdotool  # bench/idle.sh opens the screens with it
 )

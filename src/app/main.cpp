@@ -57,7 +57,7 @@ struct Core {
   qx::platform::FileKeyValueStores stores{qx::platform::FileKeyValueStores::userDataDir()};
   qx::app::SdlClipboard clipboard;
   qx::app::SdlDevice device;
-  qx::platform::Log log{true};
+  qx::platform::Log log{qx::app::debugLogWanted()};
   qx::platform::Services services{&loop, &appFiles, &documents, &stores, &clipboard, &device, &log, &text};
   qx::platform::Stage stage;
   qx::shell::Application app{stage, services};

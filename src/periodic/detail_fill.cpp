@@ -23,6 +23,9 @@ void Quantorix::detailT(std::int32_t k) {
   for (const auto& [name, text] : periodic::cardTexts(r, weight, config.language)) {
     if (auto* field = dynamic_cast<platform::TextField*>(detail->childByName(name)))
       field->setText(periodic::shownText(text));
+    // An emptied line shows no band either.
+    if (DisplayObject* band = detail->childByName(std::string("bande_") + std::string(name)))
+      band->setVisible(!text.empty());
   }
 }
 

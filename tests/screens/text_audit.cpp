@@ -143,6 +143,45 @@ bool shownOnStage(const DisplayObject& o) {
   return true;
 }
 
+// The family of the face a run gets for the face it asks for: another one where the app has
+// not got it. A narrow cut is found under its family's name ("DejaVu Sans" for "DejaVu Sans
+// Condensed").
+std::string servedFace(const render::TextEngine& engine, const RunStyle& style) {
+  TextLayoutRequest req;
+  req.runs.push_back({"x", style});
+  PangoLayout* lay = engine.layout(req);
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_family(desc, style.face.c_str());
+  pango_font_description_set_weight(desc, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(desc, style.size * PANGO_SCALE);
+  std::string family;
+  if (PangoFont* font = pango_context_load_font(pango_layout_get_context(lay), desc)) {
+    PangoFontDescription* got = pango_font_describe(font);
+    if (const char* f = pango_font_description_get_family(got)) family = f;
+    pango_font_description_free(got);
+    g_object_unref(font);
+  }
+  pango_font_description_free(desc);
+  g_object_unref(lay);
+  return family;
+}
+
+void facesOf(const render::TextEngine& engine, const std::vector<StyledRun>& runs, SeenText& seen) {
+  // The same few faces come back on every screen: each is looked up once.
+  static std::map<std::pair<std::string, bool>, std::string> served;
+  for (const StyledRun& run : runs) {
+    const auto key = std::make_pair(run.style.face, run.style.bold);
+    auto it = served.find(key);
+    if (it == served.end()) it = served.emplace(key, servedFace(engine, run.style)).first;
+    const std::string& got = it->second;
+    if (run.style.face.rfind(got, 0) != 0 &&
+        std::find(seen.missingFaces.begin(), seen.missingFaces.end(), run.style.face) ==
+            seen.missingFaces.end()) {
+      seen.missingFaces.push_back(run.style.face + " (gets " + got + ")");
+    }
+  }
+}
+
 void sizesOf(const std::vector<StyledRun>& runs, double scale, SeenText& seen) {
   for (const StyledRun& run : runs) {
     if (blank(run.text)) continue;
@@ -205,11 +244,13 @@ std::vector<SeenText> TextAudit::look() const {
       s.ink = m.mapRect(moved(e.ink, ox, oy));
       s.scrolls = f->editable() && !req.wrap;
       sizesOf(req.runs, scale, s);
+      facesOf(engine, req.runs, s);
     } else if (auto* r = dynamic_cast<const RichText*>(&o)) {
       const TextLayoutRequest req = r->layoutRequest();
       for (const StyledRun& run : req.runs) s.text += run.text;
       if (blank(s.text)) continue;
       const Extents e = extentsOf(engine, req);
+      s.vertical = r->vertical();
       s.laidOut = m.mapRect(r->vertical() ? turned(e.logical) : e.logical);
       s.ink = m.mapRect(r->vertical() ? turned(e.ink) : e.ink);
       const DisplayObject* parent = o.parent();
@@ -222,6 +263,7 @@ std::vector<SeenText> TextAudit::look() const {
         s.room = parent->concatenatedTransform().mapRect(it->second);
       }
       sizesOf(req.runs, scale, s);
+      facesOf(engine, req.runs, s);
     }
     cand.shownInk = intersect(intersect(s.ink, cand.clip), stageRect);
     // Scrolled out of its list's window, or off the stage: not shown.
@@ -338,6 +380,15 @@ std::vector<std::string> TextAudit::faults(const std::vector<SeenText>& seen,
         laid.w = std::min(laid.w, room.w);
         ink.w = std::min(ink.w, room.w);
       }
+      // Along its lines the laid-out text must fit; across them, what it inks (a line's
+      // spacing above and below may reach past a tight box without cutting a letter).
+      if (s.vertical) {
+        laid.x = room.x;
+        laid.w = std::min(laid.w, room.w);
+      } else {
+        laid.y = room.y;
+        laid.h = std::min(laid.h, room.h);
+      }
       if (!inside(laid, room, 0.5)) {
         fault(s, "laid out " + describe(laid) + " outside its room " + describe(room));
       } else if (!inside(ink, room, 1)) {
@@ -352,6 +403,7 @@ std::vector<std::string> TextAudit::faults(const std::vector<SeenText>& seen,
     if (s.scriptSize > 0 && s.scriptSize < rules.minScriptSize - 1e-9) {
       fault(s, "raised or lowered characters at size " + std::to_string(s.scriptSize));
     }
+    for (const std::string& face : s.missingFaces) fault(s, "asks for the face " + face);
     if (s.inkPixels > 0 && s.contrast < rules.minContrast) {
       fault(s, "contrast " + std::to_string(s.contrast) + ":1 with what lies under it");
     }

@@ -20,11 +20,13 @@ struct SeenText {
   platform::Rect laidOut;  // on the stage: the laid-out text
   platform::Rect ink;      // on the stage: the pixels it inks
   bool scrolls = false;    // an editable one-line field, which keeps its caret in view
+  bool vertical = false;   // set upward, its lines running from bottom to top
   double size = 0;         // the smallest size of its plain characters, as drawn
   double scriptSize = 0;   // the smallest size of its raised or lowered characters (0: none)
   double contrast = 0;     // against what lies under its ink, the darkest part of it
   double covered = 0;      // the share of its ink that something drawn over it hides
   int inkPixels = 0;       // pixels it inks fully enough to judge its contrast
+  std::vector<std::string> missingFaces;  // faces it asks for that the app has not got
 };
 
 // What every text must meet, and the texts with a rule of their own.
