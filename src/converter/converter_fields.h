@@ -39,7 +39,7 @@ struct ConverterFields {
   // The user-unit dialog.
   std::string operator_ = "multiply";  // `operator`
   Rows list_reference;
-  int index_remove = 0;
+  int index_remove = -1;  // the unit chosen in the remove-unit list; -1 while none is
 };
 
 }  // namespace qx::converter

@@ -26,6 +26,7 @@ constexpr platform::Rgb kActiveTab = 0xCCCCCC, kInactiveTab = 0x666666;
 constexpr const char* kChooseToRemove = "Select a unit to remove";
 constexpr const char* kDestroyed = "Unit successfully destroyed";
 constexpr const char* kDestroyFailed = "Failed to destroy the unit.";
+constexpr const char* kChooseFirst = "Select a unit to remove first";
 constexpr int kCaptionLargest = 25, kCaptionSmallest = 12, kCaptionLimit = 32;
 
 }  // namespace
@@ -104,7 +105,8 @@ void Quantorix::remove_unit() {
   _navigatorUser = built.navigation;
   _inputlistUser = built.lists.empty() ? nullptr : built.lists[0];
   if (!built.complete()) converterLog("liste des unites a supprimer non construite : " + built.error);
-  conv.index_remove = 0;
+  // Nothing is chosen until the user picks a row: the button then removes nothing.
+  conv.index_remove = -1;
   inputListUser->setVisible(false);
 }
 
@@ -132,6 +134,10 @@ void Quantorix::b_remove_unit_UP(Event&) {
   if (!category) return;
   const bool user = *category == engine::kUserCategory;
   const std::size_t count = user ? c.list_user_user.size() : c.list_key_user[*category].size();
+  if (count > 0 && conv.index_remove < 0) {
+    showUserUnitMessage(kChooseFirst);
+    return;
+  }
   const std::size_t removed = static_cast<std::size_t>(conv.index_remove);
   if (conv.index_remove < 0 || removed >= count) {
     // Nothing of the category's own to take away: nothing changes and nothing is written.
@@ -180,7 +186,7 @@ void Quantorix::b_remove_unit_UP(Event&) {
       _inputlistUser->setCurrentRow(0);
       _inputlistUser->relayout();
     }
-    conv.index_remove = 0;
+    conv.index_remove = -1;
   } catch (const std::exception& error) {
     converterLog(std::string("suppression d'unite echouee : ") + error.what());
     showUserUnitMessage(kDestroyFailed);

@@ -5,6 +5,7 @@
 
 #include "converter/engine/number_parse.h"
 #include "platform/services/device.h"
+#include "settings/mended_shipped.h"
 #include "settings/saved_row.h"
 
 namespace qx::settings {
@@ -108,8 +109,9 @@ void mergeUserUnits(ConverterState& c, const SettingsDocument& user,
     remove_doublons(list);
   }
   auto& refs = c.list_user_user;
+  const auto stored = mend_shipped_records(user.userRefUnits, defaults.userRefUnits);
   refs.insert(refs.end(), defaults.userRefUnits.begin(), defaults.userRefUnits.end());
-  refs.insert(refs.end(), user.userRefUnits.begin(), user.userRefUnits.end());
+  refs.insert(refs.end(), stored.begin(), stored.end());
   if (refs.size() > 1) remove_doublons(refs);
 }
 
