@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
   long runMs = 0;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc) runMs = std::strtol(argv[++i], nullptr, 10);
+    if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc)
+      runMs = std::strtol(argv[++i], nullptr, 10);
   }
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;

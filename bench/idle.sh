@@ -2,7 +2,10 @@
 # Idle CPU of the desktop app on each screen beside a bare SDL2 window, under Xvfb: the app is
 # started, each screen is opened from the menu with a click, the pointer leaves the window, and
 # the CPU time of the process over the next SECONDS is reported as a share of one core.
-# Usage: bench/idle.sh [BUILD_DIR] [SECONDS]   (BUILD_DIR: a Release build with the benchmarks)
+# Usage: bench/idle.sh [BUILD_DIR] [SECONDS]
+#   BUILD_DIR: a Release build with its targets quantorix and qx_bench_bare_window, e.g.
+#     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQX_TESTS=OFF -DQX_BENCH=ON
+#     cmake --build build/release --target quantorix qx_bench_bare_window
 set -euo pipefail
 build=${1:-build/release}
 secs=${2:-10}

@@ -34,7 +34,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       char* end = nullptr;
       double ms = std::strtod(text, &end);
       if (end == text || *end != '\0' || !std::isfinite(ms) || ms <= 0) {
-        c.error = "--run-ms needs a number of milliseconds above 0, not '" + std::string(text) + "'";
+        c.error =
+            "--run-ms needs a number of milliseconds above 0, not '" + std::string(text) + "'";
       } else {
         c.runMs = ms;
       }

@@ -10,7 +10,8 @@ struct CommandLine {
   bool report = false;          // --report: measured figures on the error output
   double runMs = 0;             // --run-ms N: leave after N milliseconds (0: run until closed)
   bool help = false;            // --help: print the usage and leave
-  std::string error;            // what was wrong with the command line, in one line; empty if nothing
+  // What was wrong with the command line, in one line; empty when nothing was.
+  std::string error;
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);

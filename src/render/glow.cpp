@@ -113,7 +113,8 @@ void GlowCache::apply(std::uint8_t* pixels, int width, int height, int stride,
       return;
     }
   }
-  Entry fresh{width, height, stride, scale, glows, std::vector<std::uint8_t>(pixels, pixels + bytes), {}, uses_};
+  Entry fresh{width, height, stride, scale, glows, {}, {}, uses_};
+  fresh.before.assign(pixels, pixels + bytes);
   for (const platform::GlowFilter& g : glows) applyGlow(pixels, width, height, stride, g, scale);
   ++blurred_;
   fresh.after.assign(pixels, pixels + bytes);
@@ -125,9 +126,9 @@ void GlowCache::apply(std::uint8_t* pixels, int width, int height, int stride,
     return sum;
   };
   while (!entries_.empty() && (entries_.size() >= kMaxEntries || held() + 2 * bytes > kMaxBytes)) {
-    entries_.erase(std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-      return a.lastUse < b.lastUse;
-    }));
+    entries_.erase(
+        std::min_element(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
   }
   entries_.push_back(std::move(fresh));
 }

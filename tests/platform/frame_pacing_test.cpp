@@ -71,7 +71,7 @@ TEST_P(SteppedTween, IsTickedRightAfterItsValueEntersEachStepAndAtItsEndOnly) {
     for (const Tick& t : ticks) {
       if (t.atMs >= entered - 0.1 && t.atMs <= entered + 2 &&
           stepOf(t.value) == stepOf(easeOutQuad(std::min(entered + 0.05, durationMs), c.begin,
-                                                  c.finish, durationMs))) {
+                                                c.finish, durationMs))) {
         seen = true;
       }
     }

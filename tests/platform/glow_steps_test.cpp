@@ -16,7 +16,9 @@ using namespace qx::platform;
 
 namespace {
 
-GlowFilter pulseGlow(double blur) { return GlowFilter{0x6CFFB6, 1, blur, blur, 3, 2, false, false}; }
+GlowFilter pulseGlow(double blur) {
+  return GlowFilter{0x6CFFB6, 1, blur, blur, 3, 2, false, false};
+}
 
 // The pixels of the part of the stage around the arrow, painted at a pixel scale.
 std::vector<std::uint32_t> paintArea(const qx::render::Painter& painter, const Stage& stage,
@@ -34,7 +36,8 @@ std::vector<std::uint32_t> paintArea(const qx::render::Painter& painter, const S
   std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
   const auto* data = cairo_image_surface_get_data(surf);
   const int stride = cairo_image_surface_get_stride(surf);
-  for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<std::size_t>(y) * w], data + y * stride, w * 4u);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&out[static_cast<std::size_t>(y) * w], data + y * stride, w * 4u);
   cairo_surface_destroy(surf);
   return out;
 }
@@ -105,7 +108,8 @@ TEST_F(GlowStage, ACopiedGlowIsTheBlurredOneAndComesOnlyForTheSamePictureAndStep
   EXPECT_EQ(cached.glowsBlurred(), afterFirst + 1);
   arrow.setTint(std::nullopt);
   arrow.clear();
-  arrow.path(PathBuilder().moveTo(0, 0).lineTo(20, 20).lineTo(0, 40).steps(), Paint::outline(0xFFFFFF, 5));
+  arrow.path(PathBuilder().moveTo(0, 0).lineTo(20, 20).lineTo(0, 40).steps(),
+             Paint::outline(0xFFFFFF, 5));
   EXPECT_EQ(paintArea(cached, stage, 1), fresh());
   EXPECT_EQ(cached.glowsBlurred(), afterFirst + 2);
   // Another colour, strength or number of passes of the glow: blurred anew too.

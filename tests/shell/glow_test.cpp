@@ -94,8 +94,10 @@ int ticksWhenDueOver(Harness& h, double ms) {
 TEST_F(Glow, OnAToolScreenOnlyTheArrowsAreDrawnAgainAndOnlyWhenTheirGlowChanges) {
   h.tap("menu_converter");
   ASSERT_TRUE(h.main().unitInf->visible());
-  platform::Rect inf = h.main().unitInf->concatenatedTransform().mapRect(h.main().unitInf->localBounds());
-  platform::Rect sup = h.main().unitSup->concatenatedTransform().mapRect(h.main().unitSup->localBounds());
+  platform::Rect inf =
+      h.main().unitInf->concatenatedTransform().mapRect(h.main().unitInf->localBounds());
+  platform::Rect sup =
+      h.main().unitSup->concatenatedTransform().mapRect(h.main().unitSup->localBounds());
   auto near = [](const platform::Rect& part, const platform::Rect& arrow) {
     const double reach = 2 * 7 + 4;  // the widest glow and a margin
     return part.x >= arrow.x - reach && part.right() <= arrow.right() + reach &&
@@ -111,7 +113,8 @@ TEST_F(Glow, OnAToolScreenOnlyTheArrowsAreDrawnAgainAndOnlyWhenTheirGlowChanges)
     auto parts = h.stage().dirtyAreas();
     ASSERT_TRUE(parts) << "frame " << frame << " asks for the whole stage";
     for (const platform::Rect& part : *parts) {
-      EXPECT_TRUE(near(part, inf) || near(part, sup)) << "frame " << frame << ": " << part.x << ", " << part.y;
+      EXPECT_TRUE(near(part, inf) || near(part, sup))
+          << "frame " << frame << ": " << part.x << ", " << part.y;
     }
     h.stage().clearDirty();
   }
