@@ -172,10 +172,10 @@ void followAllSavedRows(ConverterState& c, const SettingsDocument& user,
   }
 }
 
-}  // namespace
-
-void merge_config(SettingsState& state, const SettingsDocument& user,
-                  const SettingsDocument& defaults, platform::Log& log) {
+// With `defaultsKnown` false no shipped document was read this run: nothing counts as
+// shipped, and the user's removals are kept as stored, for the next start that has one.
+void mergeDocuments(SettingsState& state, const SettingsDocument& user,
+                    const SettingsDocument& defaults, bool defaultsKnown, platform::Log& log) {
   mergePrefs(state, user, log);
   mergeVersionPair(state, user, defaults);
   ConverterState& c = state.converter;
@@ -183,10 +183,31 @@ void merge_config(SettingsState& state, const SettingsDocument& user,
 
   const auto userRecords = mend_shipped_records(user.userRefUnits, defaults.userRefUnits);
   const auto& defaultRecords = defaults.userRefUnits;
-  c.shipped = {true, versionText(defaults), defaults.userUnits, defaults.userRefUnits};
-  c.removed_shipped = standing_removals(user.removedUnits, c.shipped.version, log);
+  if (defaultsKnown) {
+    c.shipped = {true, versionText(defaults), defaults.userUnits, defaults.userRefUnits};
+    c.removed_shipped = standing_removals(user.removedUnits, c.shipped.version, log);
+  } else {
+    c.shipped = {};
+    c.removed_shipped.clear();
+    for (const RemovedUnit& r : user.removedUnits) {
+      if (std::find(c.removed_shipped.begin(), c.removed_shipped.end(), r) ==
+          c.removed_shipped.end())
+        c.removed_shipped.push_back(r);
+    }
+  }
   mergeUserUnits(c, user, userRecords, defaults, log);
   followAllSavedRows(c, user, userRecords, defaults, defaultRecords);
+}
+
+}  // namespace
+
+void merge_config(SettingsState& state, const SettingsDocument& user,
+                  const SettingsDocument& defaults, platform::Log& log) {
+  mergeDocuments(state, user, defaults, true, log);
+}
+
+void merge_alone(SettingsState& state, const SettingsDocument& user, platform::Log& log) {
+  mergeDocuments(state, user, SettingsDocument{}, false, log);
 }
 
 void remove_doublons(std::vector<engine::UserUnit>& list) {

@@ -30,6 +30,11 @@ namespace qx::settings {
 void merge_config(SettingsState& state, const SettingsDocument& user,
                   const SettingsDocument& defaults, platform::Log& log);
 
+// Merges the user's document alone, when no shipped default document could be read: its own
+// preferences, rows and units, nothing counted as shipped, its removals of shipped units kept
+// as stored so that a later write loses none of it.
+void merge_alone(SettingsState& state, const SettingsDocument& user, platform::Log& log);
+
 // Removes, in place, every entry equal to an earlier one; survivors keep their order. Pairs
 // are equal when name and value texts are; records when all four texts are (exact texts).
 void remove_doublons(std::vector<engine::UserUnit>& list);

@@ -118,7 +118,7 @@ void SettingsController::treat_config(const SettingsDocument* user,
     // Writing the initial values over the user's settings would lose them: their document
     // is merged over an empty one instead, which gives its own values and units.
     services_.log->debug("settings: no default document, the user's merged alone");
-    merge_config(state_, *user, SettingsDocument{}, *services_.log);
+    merge_alone(state_, *user, *services_.log);
   } else {
     services_.log->debug("settings: no default document, nothing merged");
   }

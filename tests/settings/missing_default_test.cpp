@@ -18,7 +18,8 @@ void PrintTo(const NoDefaultCase& c, std::ostream* os) { *os << c.name; }
 
 class NoDefault : public SettingsRig, public ::testing::WithParamInterface<NoDefaultCase> {
  protected:
-  // What a user had saved: a language, a category, saved rows and units of both kinds.
+  // What a user had saved: a language, a category, saved rows, units of both kinds and a
+  // removal.
   static SettingsState saved() {
     SettingsState s;
     s.language = "FR";
@@ -31,6 +32,9 @@ class NoDefault : public SettingsRig, public ::testing::WithParamInterface<NoDef
     s.converter.list_key_user[0] = {{"marathon", "42195"}, {"league", "4828"}};
     s.converter.list_key_user[11] = {{"pood", "16.38"}};
     s.converter.list_user_user = {{"pace", "0.762", "step", "multiply"}, {"step", "1", "step", "multiply"}};
+    // A shipped unit removed earlier: without the shipped document nothing can tell whether
+    // the removal still stands, so it must be kept as it is.
+    s.converter.removed_shipped = {{"user", {"Tex", "1", "Tex", "multiply"}, "1.0.7"}};
     return s;
   }
   void putUserDocument(const std::string& text) {
