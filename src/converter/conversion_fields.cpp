@@ -1,5 +1,7 @@
 // The screen side of the conversion: reading the entry field, writing the result field in its
 // base and fitting it; the typed-text handlers, the number-base buttons and the text fitting.
+#include <cmath>
+
 #include "converter/engine/categories.h"
 #include "converter/engine/conversion.h"
 #include "converter/engine/number_bases.h"
@@ -15,8 +17,30 @@ using platform::TextField;
 
 namespace {
 
-// Number fields: sizes 30 down to 20 while wider than 290.
+// Number fields: sizes 30 down to 20 while wider than 290; past that, for the long texts of
+// the other bases, smaller sizes on one line or more, down to this.
 constexpr int kNumberLargest = 30, kNumberSmallest = 20, kNumberLimit = 290;
+constexpr double kNumberFloor = 10;
+
+// A wrapped caption starts at the top of its box: once fitted, it stands in the middle of the
+// box it was drawn with, which the field keeps as its frame.
+void centreInFrame(TextField& field) {
+  constexpr const char* kTop = "frame.top";
+  constexpr const char* kHeight = "frame.height";
+  if (field.number(kHeight) <= 0) {
+    field.setNumber(kTop, field.y());
+    field.setNumber(kHeight, field.boxHeight());
+  }
+  const double top = field.number(kTop), height = field.number(kHeight);
+  const double used = std::ceil(field.textHeight() + 2 * TextField::kGutter);
+  if (used >= height) {
+    field.setY(top);
+    field.setBox(field.boxWidth(), height);
+    return;
+  }
+  field.setY(top + std::floor((height - used) / 2));
+  field.setBox(field.boxWidth(), used);
+}
 
 // A number field's text as the conversion reads it: in the decimal base a typed comma is a
 // decimal point, as in the rule of three; the field keeps the text as typed.
@@ -29,10 +53,11 @@ std::string numberText(const TextField& field, std::size_t base) {
 void Quantorix::adjust_textfield_size(TextField& field, int largest, int smallest, int limit,
                                       bool wrap) {
   converter::fitTextField(field, largest, smallest, limit, wrap);
+  if (field.wordWrap()) centreInFrame(field);
 }
 
 void Quantorix::fitNumberField(TextField& field) {
-  adjust_textfield_size(field, kNumberLargest, kNumberSmallest, kNumberLimit, false);
+  converter::fitWhole(field, kNumberLargest, kNumberSmallest, kNumberLimit, kNumberFloor);
 }
 
 void Quantorix::convertFields(const std::string& key, int inputRow, int outputRow, bool forward) {
@@ -101,8 +126,9 @@ void Quantorix::cycleBase(bool input) {
   base = engine::nextBase(base);
   converterField(input ? "b_input_DEC.texte" : "b_output_DEC.texte")
       .setText(std::string(engine::current_base[base]));
-  // Only this field changes: the other keeps its text, and nothing is fitted again.
+  // Only this field changes: the other keeps its text. Its new text keeps the field's sizes.
   field.setText(engine::base_conversion(base, value));
+  fitNumberField(field);
 }
 
 void Quantorix::b_input_DEC_UP(Event&) { cycleBase(true); }

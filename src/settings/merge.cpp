@@ -99,10 +99,6 @@ bool takesUserUnits(std::size_t category) {
   return kCategoryKeys[category] != "temperature" && kCategoryKeys[category] != "fuel_economy";
 }
 
-std::string versionText(const SettingsDocument& doc) {
-  return std::string(doc.pref("version").value_or(""));
-}
-
 template <class T>
 bool holds(const std::vector<T>& list, const T& unit) {
   return std::find(list.begin(), list.end(), unit) != list.end();
@@ -183,8 +179,15 @@ void merge_config(SettingsState& state, const SettingsDocument& user,
 
   const auto userRecords = mend_shipped_records(user.userRefUnits, defaults.userRefUnits);
   const auto& defaultRecords = defaults.userRefUnits;
-  c.shipped = {true, versionText(defaults), defaults.userUnits, defaults.userRefUnits};
-  c.removed_shipped = standing_removals(user.removedUnits, c.shipped.version, log);
+  // A shipped document carries its version. Without one (the user's document merged alone,
+  // over an empty one) no removal can be judged: the stored ones stand as they are.
+  if (const auto version = defaults.pref("version")) {
+    c.shipped = {true, std::string(*version), defaults.userUnits, defaults.userRefUnits};
+    c.removed_shipped = standing_removals(user.removedUnits, c.shipped.version, log);
+  } else {
+    c.shipped = {};
+    c.removed_shipped = user.removedUnits;
+  }
   mergeUserUnits(c, user, userRecords, defaults, log);
   followAllSavedRows(c, user, userRecords, defaults, defaultRecords);
 }
