@@ -99,10 +99,6 @@ bool takesUserUnits(std::size_t category) {
   return kCategoryKeys[category] != "temperature" && kCategoryKeys[category] != "fuel_economy";
 }
 
-std::string versionText(const SettingsDocument& doc) {
-  return std::string(doc.pref("version").value_or(""));
-}
-
 template <class T>
 bool holds(const std::vector<T>& list, const T& unit) {
   return std::find(list.begin(), list.end(), unit) != list.end();
@@ -172,10 +168,10 @@ void followAllSavedRows(ConverterState& c, const SettingsDocument& user,
   }
 }
 
-// With `defaultsKnown` false no shipped document was read this run: nothing counts as
-// shipped, and the user's removals are kept as stored, for the next start that has one.
-void mergeDocuments(SettingsState& state, const SettingsDocument& user,
-                    const SettingsDocument& defaults, bool defaultsKnown, platform::Log& log) {
+}  // namespace
+
+void merge_config(SettingsState& state, const SettingsDocument& user,
+                  const SettingsDocument& defaults, platform::Log& log) {
   mergePrefs(state, user, log);
   mergeVersionPair(state, user, defaults);
   ConverterState& c = state.converter;
@@ -183,31 +179,21 @@ void mergeDocuments(SettingsState& state, const SettingsDocument& user,
 
   const auto userRecords = mend_shipped_records(user.userRefUnits, defaults.userRefUnits);
   const auto& defaultRecords = defaults.userRefUnits;
-  if (defaultsKnown) {
-    c.shipped = {true, versionText(defaults), defaults.userUnits, defaults.userRefUnits};
+  // A shipped document carries its version. Without one (the user's document merged alone,
+  // over an empty one) no removal can be judged: the stored ones stand as they are.
+  if (const auto version = defaults.pref("version")) {
+    c.shipped = {true, std::string(*version), defaults.userUnits, defaults.userRefUnits};
     c.removed_shipped = standing_removals(user.removedUnits, c.shipped.version, log);
   } else {
     c.shipped = {};
-    c.removed_shipped.clear();
-    for (const RemovedUnit& r : user.removedUnits) {
-      if (std::find(c.removed_shipped.begin(), c.removed_shipped.end(), r) ==
-          c.removed_shipped.end())
-        c.removed_shipped.push_back(r);
-    }
+    c.removed_shipped = user.removedUnits;
   }
   mergeUserUnits(c, user, userRecords, defaults, log);
   followAllSavedRows(c, user, userRecords, defaults, defaultRecords);
 }
 
-}  // namespace
-
-void merge_config(SettingsState& state, const SettingsDocument& user,
-                  const SettingsDocument& defaults, platform::Log& log) {
-  mergeDocuments(state, user, defaults, true, log);
-}
-
 void merge_alone(SettingsState& state, const SettingsDocument& user, platform::Log& log) {
-  mergeDocuments(state, user, SettingsDocument{}, false, log);
+  merge_config(state, user, SettingsDocument{}, log);
 }
 
 void remove_doublons(std::vector<engine::UserUnit>& list) {

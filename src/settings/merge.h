@@ -19,7 +19,8 @@ namespace qx::settings {
 // the default document first and the user's after them, duplicates removed.
 // - A shipped unit that the user removed under the shipped document's present version text
 //   is left out of the default document's units, unless the user's own list holds it again;
-//   removals made under another version lapse and are not kept.
+//   removals made under another version lapse and are not kept. A default document without
+//   a version (an empty one, when the user's document is merged alone) keeps them all.
 // - A stored copy of a shipped record that the shipped document now holds mended gives way
 //   to the mended one.
 // - Every saved row, and the current pair, names afterwards the unit it named in the document

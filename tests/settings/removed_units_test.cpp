@@ -132,6 +132,22 @@ TEST_F(RemovedUnits, LapseUnderAnotherShippedVersion) {
   EXPECT_TRUE(logged("lapses"));
 }
 
+TEST_F(RemovedUnits, StandAsStoredWhenTheUsersDocumentIsMergedAlone) {
+  // No shipped document: nothing to judge a lapse by, nothing to record a removal against.
+  const SettingsDocument user = doc(rootWith(
+      "<UserUnit_length><unit UnitName=\"pace\" UnitValue=\"0.75\"/></UserUnit_length>"
+      "<removed_units>"
+      "<unit Category=\"length\" UnitName=\"marathon\" UnitValue=\"42195\" Version=\"7\"/>"
+      "</removed_units>"));
+  merge_config(state, user, SettingsDocument{}, log);
+  EXPECT_EQ(state.converter.removed_shipped, user.removedUnits);
+  EXPECT_FALSE(state.converter.shipped.known);
+  record_removal(state.converter, kLength, UserUnit{"pace", "0.75"});
+  EXPECT_EQ(state.converter.removed_shipped, user.removedUnits);
+  EXPECT_NE(write_document(state).find("UnitName=\"marathon\" UnitValue=\"42195\" Version=\"7\""),
+            std::string::npos);
+}
+
 TEST_F(RemovedUnits, OfNoCategoryAreSkipped) {
   mergeUser("<removed_units>"
             "<unit Category=\"lenght\" UnitName=\"marathon\" UnitValue=\"42195\" Version=\"7\"/>"

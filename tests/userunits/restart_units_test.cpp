@@ -242,6 +242,19 @@ TEST_P(Restart, ARemovedShippedUnitStaysRemovedOverStarts) {
   EXPECT_TRUE(listed("length", "marathon"));
 }
 
+TEST_P(Restart, ARemovalOutlastsAStartWithoutTheShippedDocument) {
+  startAgain();
+  removeUnit("length", "1 marathon = 42195 meter [m]");
+  quit();
+  AppFolder broken("<root><prefs>");  // the shipped document unreadable for one start
+  startAgain(broken.path());
+  EXPECT_FALSE(listed("length", "marathon"));
+  quit();
+  EXPECT_NE(stored().find("<removed_units>"), std::string::npos);
+  startAgain();
+  EXPECT_FALSE(listed("length", "marathon"));
+}
+
 TEST_P(Restart, ANewShippedVersionBringsRemovedUnitsBackAndKeepsThePairs) {
   startAgain();
   chooseThePairs();
