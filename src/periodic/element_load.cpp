@@ -11,7 +11,9 @@ void Quantorix::onload(platform::Event&) {
   // Only now: the screen reads `table` whenever `loaded` is true.
   loaded = true;
   if (!services_.log) return;
-  services_.log->debug("elements.csv charge : " + std::to_string(nbElements) + " elements");
+  // What the file held; the completion of a short file is reported apart.
+  services_.log->debug("elements.csv charge : " + std::to_string(data.linesRead) + " elements lus");
+  if (data.repaired) services_.log->debug("elements.csv : octets hors UTF-8 remplaces par U+FFFD");
   if (data.linesAdded > 0 || data.linesPadded > 0) {
     services_.log->debug("elements.csv incomplet : " + std::to_string(data.linesAdded) +
                          " lignes ajoutees, " + std::to_string(data.linesPadded) +

@@ -6,6 +6,7 @@
 
 #include "platform/services/device.h"
 #include "settings/utf8.h"
+#include "settings/xml_text.h"
 
 namespace qx::settings {
 
@@ -20,6 +21,8 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // The element's own text (its text and CDATA children), without surrounding white space.
+// Character references may have given what XML cannot hold: that reads as U+FFFD, so that
+// the text written back is the text read.
 std::string elementText(const pugi::xml_node& element) {
   std::string text;
   for (pugi::xml_node child : element.children()) {
@@ -27,11 +30,11 @@ std::string elementText(const pugi::xml_node& element) {
       text += child.value();
     }
   }
-  return std::string(trimmed(text));
+  return std::string(trimmed(xml_chars(text)));
 }
 
 std::string attribute(const pugi::xml_node& element, const char* name) {
-  return element.attribute(name).value();
+  return xml_chars(element.attribute(name).value());
 }
 
 void readPrefs(const pugi::xml_node& root, SettingsDocument& doc) {
@@ -70,6 +73,19 @@ void readUserUnits(const pugi::xml_node& root, SettingsDocument& doc) {
   }
 }
 
+// Only a document of this version writes removed_units; an older reader passes it over.
+void readRemovedUnits(const pugi::xml_node& root, SettingsDocument& doc) {
+  for (pugi::xml_node list : root.children("removed_units")) {
+    for (pugi::xml_node unit : list.children("unit")) {
+      doc.removedUnits.push_back(
+          {attribute(unit, "Category"),
+           {attribute(unit, "UnitName"), attribute(unit, "UnitValue"),
+            attribute(unit, "UnitReference"), attribute(unit, "UnitOperator")},
+           attribute(unit, "Version")});
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<SettingsDocument> parse_document(std::string_view text, platform::Log& log) {
@@ -92,6 +108,7 @@ std::optional<SettingsDocument> parse_document(std::string_view text, platform::
   readPrefs(root, doc);
   readSavedRows(root, doc);
   readUserUnits(root, doc);
+  readRemovedUnits(root, doc);
   return doc;
 }
 

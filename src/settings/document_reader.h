@@ -17,7 +17,8 @@ namespace qx::settings {
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
 
 // The document, or nothing when the text is not well-formed XML (or larger than
-// kMaxDocumentBytes). Bytes that are not UTF-8 read as U+FFFD. The root element may have
+// kMaxDocumentBytes). Bytes that are not UTF-8 read as U+FFFD, and so does each character
+// reference to a character that XML 1.0 cannot hold (see xml_chars). The root element may have
 // any name; elements the document does not define are passed over.
 std::optional<SettingsDocument> parse_document(std::string_view text, platform::Log& log);
 

@@ -40,14 +40,35 @@ void SettingsController::read_config() {
     loader_->load(kPath);
     return;
   }
+  // Nothing is being written yet: a temporary file of an earlier run is a leftover of a run
+  // that was ended mid-write.
+  if (std::size_t stale = services_.documents->removeStaleTemporaries(kPath)) {
+    services_.log->debug("settings: " + std::to_string(stale) +
+                         " temporary file(s) of an interrupted write removed");
+  }
   ReadResult user = read_config_local(SettingsFile::User);
   ReadResult defaults = read_config_local(SettingsFile::Default);
+  keepUnreadUserFile(user);
   const SettingsDocument* d = defaults.document ? &*defaults.document : nullptr;
   // A user file that is not there counts as a first start; one that does not parse does not,
   // so the defaults stand in without replacing it until the next write.
   const bool firstStart = user.status == ReadResult::Status::None;
+  // Without a default document the user's own stands alone.
   const SettingsDocument* u = user.document ? &*user.document : d;
   treat_config(u, d, firstStart, false);
+}
+
+void SettingsController::keepUnreadUserFile(const ReadResult& user) {
+  if (user.status == ReadResult::Status::Parsed || !services_.documents->exists(kPath)) return;
+  services_.documents->keepBeforeReplacing(kPath);
+}
+
+std::optional<SettingsDocument> SettingsController::storedConfig() {
+  std::optional<std::string> config = savedstuff_->get(kEntry);
+  if (!config) return std::nullopt;
+  std::optional<SettingsDocument> user = parse_document(*config, *services_.log);
+  if (!user) services_.log->debug("settings: stored Config unreadable");
+  return user;
 }
 
 ReadResult SettingsController::read_config_local(SettingsFile which) {
@@ -69,7 +90,8 @@ void SettingsController::onCompleteHandler(platform::Event&) {
   std::optional<SettingsDocument> defaults = parse_document(loader_->data(), *services_.log);
   std::optional<std::string> config = savedstuff_->get(kEntry);
   if (!defaults) {
-    treat_config(nullptr, nullptr, !config, true);
+    std::optional<SettingsDocument> user = storedConfig();
+    treat_config(user ? &*user : nullptr, nullptr, !config, true);
     return;
   }
   if (!config) {
@@ -83,7 +105,8 @@ void SettingsController::onCompleteHandler(platform::Event&) {
 
 void SettingsController::ioErrorXML(platform::Event& event) {
   services_.log->debug("settings: default document not loaded: " + event.text);
-  treat_config(nullptr, nullptr, !savedstuff_->get(kEntry), true);
+  std::optional<SettingsDocument> user = storedConfig();
+  treat_config(user ? &*user : nullptr, nullptr, !savedstuff_->get(kEntry), true);
 }
 
 void SettingsController::treat_config(const SettingsDocument* user,
@@ -91,6 +114,11 @@ void SettingsController::treat_config(const SettingsDocument* user,
                                       bool loadFailed) {
   if (user && defaults && !loadFailed) {
     merge_config(state_, *user, *defaults, *services_.log);
+  } else if (user) {
+    // Writing the initial values over the user's settings would lose them: their document
+    // is merged over an empty one instead, which gives its own values and units.
+    services_.log->debug("settings: no default document, the user's merged alone");
+    merge_alone(state_, *user, *services_.log);
   } else {
     services_.log->debug("settings: no default document, nothing merged");
   }
@@ -128,6 +156,10 @@ void SettingsController::WrittenComplete(const platform::WriteResult& result) {
   // The documents service replaces the file only once the whole text is down, so a broken
   // write leaves the previous file as it was and a requested quit can still go ahead.
   if (!result.ok) services_.log->debug("settings: write failed, previous file kept: " + result.error);
+  if (!result.keptAs.empty()) {
+    services_.log->debug("settings: the document that could not be read was kept as " +
+                         result.keptAs);
+  }
   quitWhenWritten();
 }
 

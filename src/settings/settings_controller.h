@@ -38,7 +38,8 @@ struct SettingsHooks {
   std::function<void()> openMenu;
 };
 
-// One settings file as read_config_local found it.
+// One settings file as read_config_local found it: none (no such file, or one that cannot be
+// opened or read), unparsable (not well-formed, or refused for its size), or parsed.
 struct ReadResult {
   enum class Status { None, Unparsable, Parsed };
   Status status = Status::None;
@@ -65,8 +66,9 @@ class SettingsController {
   ReadResult read_config_local(SettingsFile which);
   void onCompleteHandler(platform::Event& event);
   void ioErrorXML(platform::Event& event);
-  // The merge when both documents are there and no load failed, then the write of a first
-  // start, then the menu.
+  // The merge when both documents are there and no load failed; the user's document merged
+  // on its own when only it is there, so that no write drops what it holds; then the write
+  // of a first start, then the menu.
   void treat_config(const SettingsDocument* user, const SettingsDocument* defaults,
                     bool firstStart, bool loadFailed);
 
@@ -92,6 +94,10 @@ class SettingsController {
 
  private:
   void quitWhenWritten();
+  // The user's file exists but was not understood: the write that replaces it keeps it aside.
+  void keepUnreadUserFile(const ReadResult& user);
+  // Config of the store parsed, when the store holds one that is well-formed.
+  std::optional<SettingsDocument> storedConfig();
 
   SettingsState& state_;
   SaveMode mode_;

@@ -1,14 +1,8 @@
-// Repair of text that claims to be UTF-8: a hand-edited settings file may hold stray bytes.
+// The settings reader repairs its text as every reader of the system does.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "utils/utf8.h"
 
 namespace qx::settings {
-
-// The text with every byte that does not belong to a well-formed UTF-8 sequence (also
-// overlong forms, surrogates and code points above U+10FFFF) replaced by U+FFFD, and a
-// leading byte-order mark dropped. Valid text comes back unchanged.
-std::string repair_utf8(std::string_view text);
-
+using utils::repair_utf8;
 }  // namespace qx::settings

@@ -1,6 +1,7 @@
 // A small XML serialiser for the settings document: escaping and the indented layout.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,11 +9,20 @@
 
 namespace qx::settings {
 
-// An attribute value between double quotes: &, < and " as entities; tab, line feed and
-// carriage return as character references, so that they survive the reader's normalisation.
+// Text fit for an XML 1.0 document: valid UTF-8 in which every character is one that XML
+// allows. Bytes that are no UTF-8, a lead byte with its continuation bytes that encodes no
+// character (as the XML reader writes a reference beyond U+10FFFF or to a surrogate), and
+// characters XML forbids (controls but tab, line feed and carriage return; U+FFFE, U+FFFF)
+// each become one U+FFFD. Text that is fit comes back unchanged.
+std::string xml_chars(std::string_view text);
+
+// An attribute value between double quotes, made fit by xml_chars: &, < and " as entities;
+// tab, line feed and carriage return as character references, so that they survive the
+// reader's normalisation.
 std::string escape_attribute(std::string_view value);
 
-// Element text: &, < and >.
+// Element text, made fit by xml_chars: &, < and > as entities, carriage return as a character
+// reference (a reader would turn it into a line feed).
 std::string escape_text(std::string_view text);
 
 // Writes elements one per line, two spaces per level below the root, lines joined by a single
@@ -31,7 +41,8 @@ class XmlLines {
   std::string finish(std::string_view declaration) const;
 
  private:
-  void line(std::string content);
+  // One line at the current depth, made of the pieces in order.
+  void line(std::initializer_list<std::string_view> pieces);
   std::vector<std::string> lines_;
   std::size_t depth_ = 0;
 };

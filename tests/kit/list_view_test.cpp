@@ -30,13 +30,13 @@ class ListViewTest : public KitFixture {
     list->setData(numberedRows(rows, 16));
     list->relayout();
   }
-  // Which rows show the band, read from what each row paints.
+  // Which rows show the band, read from what each drawn row paints; a row is known by where
+  // it stands (only the rows near the window are drawn).
   std::vector<int> bandRows() const {
     std::vector<int> out;
-    const auto& rows = list->childByName("rows")->children();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      auto* r = dynamic_cast<const ui::RowView*>(rows[i].get());
-      if (r && r->fill() == kAmber) out.push_back(static_cast<int>(i));
+    for (const auto& child : list->childByName("rows")->children()) {
+      auto* r = dynamic_cast<const ui::RowView*>(child.get());
+      if (r && r->fill() == kAmber) out.push_back(list->geometry().rowAt(r->y()));
     }
     return out;
   }
@@ -130,8 +130,11 @@ TEST_F(ListViewTest, SettingTheCurrentRowPaintsWithoutReportOrScroll) {
   list->clearBand();
   list->setCurrentRow(30);
   EXPECT_EQ(list->currentRow(), 30);
-  EXPECT_EQ(bandRows(), std::vector<int>{30});
   EXPECT_EQ(list->scrollOffset(), 0);
+  EXPECT_TRUE(taps.rows.empty());
+  // Row 30 lies below the window: scrolled into view, it shows the band.
+  list->setScrollOffset(list->rowRect(30).y);
+  EXPECT_EQ(bandRows(), std::vector<int>{30});
   EXPECT_TRUE(taps.rows.empty());
 }
 

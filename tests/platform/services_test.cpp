@@ -9,6 +9,7 @@
 #include "platform/services/files.h"
 #include "platform/services/key_value_store.h"
 #include "platform/services/loader.h"
+#include "harness/write_gate.h"
 
 using namespace qx::platform;
 namespace fs = std::filesystem;
@@ -32,10 +33,15 @@ TEST(Documents, WriteCreatesTheFolderAndReplacesTheFileWhenItCompletes) {
   ManualClock clock;
   EventLoop loop(clock);
   DirectoryDocuments docs(dir.path, loop);
+  qx::test::WriteGate gate;
+  docs.faults().beforeStep = gate.hook();
   std::vector<WriteResult> results;
   ASSERT_FALSE(docs.write("config/a.xml", "first", [&](const WriteResult& r) { results.push_back(r); }));
-  // Nothing is replaced before the loop delivers the write.
+  // Nothing is replaced before the text is flushed, and the outcome comes on the loop only.
+  ASSERT_TRUE(gate.waitForWriters());
   EXPECT_FALSE(docs.read("config/a.xml"));
+  gate.open();
+  EXPECT_TRUE(results.empty());
   loop.drain();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_TRUE(results[0].ok);

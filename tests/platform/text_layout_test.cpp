@@ -201,7 +201,7 @@ TEST_F(LayoutFixture, TheSelectionIsDrawnBehindTheSelectedCharactersOfTheFocused
   field.setSelection(2, 5);
   const double x2 = 100 + TextField::kGutter + text.caretX(field.layoutRequest(), 2);
   const double x5 = 100 + TextField::kGutter + text.caretX(field.layoutRequest(), 5);
-  const int y = 103;  // above the digits, inside the line
+  const int y = 105;  // above the digits, inside the line
   {
     Picture p(stage, painter);
     EXPECT_EQ(p.at(static_cast<int>((x2 + x5) / 2), y), 0xFFFFFFu);  // not focused: not drawn

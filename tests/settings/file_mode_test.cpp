@@ -1,6 +1,7 @@
 // Reading and writing the user's settings file, and quitting once it is written.
 #include <gtest/gtest.h>
 
+#include "harness/write_gate.h"
 #include "settings/document_writer.h"
 #include "settings_fixture.h"
 
@@ -16,6 +17,7 @@ class FileMode : public SettingsRig {
     s.converter.list_key_user[0] = {{"marathon", "42195"}};
     platform::Log quiet(false);
     s.converter.list_user_user = parse_document(shippedDefault(), quiet)->userRefUnits;
+    s.converter.shipped = {true, "7", s.converter.list_key_user, s.converter.list_user_user};
     return s;
   }
   std::string userText() const { return readText(userFile()); }
@@ -23,11 +25,16 @@ class FileMode : public SettingsRig {
 
 TEST_F(FileMode, FirstStartMergesTheDefaultWritesItThenOpensTheMenu) {
   installDefault();
-  start(SaveMode::File).read_config();
+  qx::test::WriteGate gate;
+  start(SaveMode::File);
+  documents->faults().beforeStep = gate.hook();
+  controller->read_config();
   EXPECT_EQ(state, shippedState());
   EXPECT_EQ(menuOpened, 1);
   EXPECT_EQ(writesInFlightAtMenu, 1u);  // the write started before the menu opened
-  EXPECT_FALSE(fs::exists(userFile()));  // it completes on the loop
+  ASSERT_TRUE(gate.waitForWriters());
+  EXPECT_FALSE(fs::exists(userFile()));  // it completes in the background
+  gate.open();
   loop.drain();
   EXPECT_EQ(userText(), write_document(shippedState()));
   EXPECT_EQ(fixedDevice.exitCount, 0);
@@ -67,11 +74,13 @@ TEST_F(FileMode, TruncatedUserFileGivesTheDefaultsWithoutAWriteAndTheNextWriteRe
   EXPECT_TRUE(parse_document(userText(), log));
 }
 
-TEST_F(FileMode, WithoutADefaultNothingIsMergedAndAnExistingUserFileStands) {
+TEST_F(FileMode, WithoutADefaultTheUserFileIsMergedAloneAndStands) {
   installUser(rootWith("<prefs><language>FR</language></prefs>"));
   start(SaveMode::File).read_config();
   loop.drain();
-  EXPECT_EQ(state, SettingsState{});
+  SettingsState expected;
+  expected.language = "FR";
+  EXPECT_EQ(state, expected);
   EXPECT_EQ(userText(), rootWith("<prefs><language>FR</language></prefs>"));
   EXPECT_EQ(menuOpened, 1);
 }
@@ -81,7 +90,9 @@ TEST_F(FileMode, UnparsableDefaultCountsAsNone) {
   installUser(rootWith("<prefs><language>FR</language></prefs>"));
   start(SaveMode::File).read_config();
   loop.drain();
-  EXPECT_EQ(state, SettingsState{});
+  SettingsState expected;
+  expected.language = "FR";  // the user's document, merged alone
+  EXPECT_EQ(state, expected);
   EXPECT_EQ(menuOpened, 1);
 }
 

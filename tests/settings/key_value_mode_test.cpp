@@ -63,7 +63,7 @@ void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.name; }
 class KeyValueLoadFailure : public KeyValueMode,
                             public ::testing::WithParamInterface<LoadFailure> {};
 
-TEST_P(KeyValueLoadFailure, NothingMergedAndWrittenOnlyWhenTheStoreIsEmpty) {
+TEST_P(KeyValueLoadFailure, OnlyTheStoredConfigIsMergedAndWrittenOnlyWhenTheStoreIsEmpty) {
   if (GetParam().removeDefault) {
     fs::remove(defaultFile());
   } else {
@@ -73,7 +73,9 @@ TEST_P(KeyValueLoadFailure, NothingMergedAndWrittenOnlyWhenTheStoreIsEmpty) {
   if (GetParam().storeHoldsConfig) store()->set("Config", stored);
   start(SaveMode::KeyValue).read_config();
   loop.drain();
-  EXPECT_EQ(state, SettingsState{});
+  SettingsState expected;
+  if (GetParam().storeHoldsConfig) expected.language = "FR";  // the user's, merged alone
+  EXPECT_EQ(state, expected);
   EXPECT_EQ(menuOpened, 1);
   if (GetParam().storeHoldsConfig) {
     EXPECT_EQ(store()->flushCount, 0);

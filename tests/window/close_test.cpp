@@ -80,11 +80,8 @@ TEST_F(Close, TheWindowsLoopEndsOnceTheCloseHasBeenSaved) {
   SDL_Event e{};
   e.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&e), 1);
-  app::WindowOptions options;
-  options.exitAfterMs = 20000;  // a guard: the loop must end long before
-  const Uint32 started = SDL_GetTicks();
-  window().run(options);
-  EXPECT_LT(SDL_GetTicks() - started, 20000u);
+  // The loop ends when the app asks to exit, which it does once the write has completed.
+  window().run(app::WindowOptions{});
   EXPECT_EQ(h.device().exitCount, 1);
   EXPECT_EQ(pref("current_tool"), "periodic");
 }

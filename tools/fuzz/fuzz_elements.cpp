@@ -1,5 +1,6 @@
-// Fuzzes the element data file reader: splitting into lines and fields, the completion of a
-// short file, the number conversions and the building of the records.
+// Fuzzes the element data file reader: the repair into valid UTF-8, splitting into lines and
+// fields, the completion of a short file, the number conversions and the building of the
+// records.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "periodic/data/element_file.h"
 #include "periodic/data/element_records.h"
 #include "periodic/data/field_conversion.h"
+#include "utils/utf8.h"
 
 namespace {
 
@@ -55,17 +57,23 @@ void checkNumber(std::string_view field) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+  const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+  // The reader makes the text valid UTF-8 first; line breaks are bytes it never touches.
+  const std::string repaired = qx::utils::repair_utf8(input);
+  const std::string_view text = repaired;
+  const std::size_t n = text.size();
 
   std::size_t breaks = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == size || text[i + 1] != '\n'))) ++breaks;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == n || text[i + 1] != '\n'))) ++breaks;
   }
   const auto lines = splitLines(text);
   require(lines.size() == breaks + 1);
 
-  const ElementData data = splitElementFile(text);
+  const ElementData data = splitElementFile(input);
   require(data.loaded);
+  require(data.repaired == (repaired != input));
+  require(data.linesRead == lines.size() - 1);
   require(data.table.size() >= kShownElements + 1);
   require(data.table.size() == std::max(lines.size(), kShownElements + 1));
   require(static_cast<std::size_t>(data.nbElements) == data.table.size() - 1);

@@ -1,5 +1,6 @@
 // Reads an arbitrary settings document, merges it over a default document, writes the merged
-// state and checks that the written document reads back to the very same state and text.
+// state and checks that the written document is valid UTF-8 holding only characters XML 1.0
+// allows, and that it reads back to the very same state and text.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -52,14 +53,37 @@ const SettingsDocument& defaults() {
   return doc;
 }
 
+// Well-formed UTF-8 whose every character matches XML 1.0's Char production.
+bool fitForXml(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    std::uint32_t c = len == 1 ? b : b & (0x7Fu >> len);
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto n = static_cast<unsigned char>(s[i + k]);
+      if ((n & 0xC0) != 0x80) return false;
+      c = (c << 6) | (n & 0x3Fu);
+    }
+    constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kMin[len]) return false;
+    const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    if (!allowed) return false;
+    i += len;
+  }
+  return true;
+}
+
+// What the shipped document brought is not written, so it does not count.
 bool sameState(const SettingsState& a, const SettingsState& b) {
+  SettingsState x = a, y = b;
+  x.converter.shipped = y.converter.shipped = {};
   if (std::isnan(a.version) || std::isnan(b.version)) {
     if (std::isnan(a.version) != std::isnan(b.version)) return false;
-    SettingsState x = a, y = b;
     x.version = y.version = 0;
-    return x == y;
   }
-  return a == b;
+  return x == y;
 }
 
 }  // namespace
@@ -77,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string written = qx::settings::write_document(state);
+  if (!fitForXml(written)) std::abort();
   auto back = qx::settings::parse_document(written, log);
   if (!back) std::abort();
   SettingsState again;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "periodic/data/element_columns.h"
+#include "utils/utf8.h"
 
 namespace qx::periodic {
 
@@ -51,7 +52,11 @@ std::pair<std::size_t, std::size_t> completeElementLines(Table& table) {
 
 ElementData splitElementFile(std::string_view text) {
   ElementData data;
-  for (std::string_view line : splitLines(text)) data.table.push_back(splitFields(line));
+  // Everything read goes to the screen's text layout, which takes UTF-8 only.
+  const std::string utf8 = utils::repair_utf8(text);
+  data.repaired = utf8 != text;
+  for (std::string_view line : splitLines(utf8)) data.table.push_back(splitFields(line));
+  data.linesRead = data.table.size() - 1;
   std::tie(data.linesAdded, data.linesPadded) = completeElementLines(data.table);
   constexpr std::size_t kMaxCount = std::numeric_limits<std::int32_t>::max();
   data.nbElements = static_cast<std::int32_t>(std::min(data.table.size() - 1, kMaxCount));

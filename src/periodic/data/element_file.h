@@ -18,9 +18,11 @@ struct ElementData {
   Table table;
   std::int32_t nbElements = 0;  // element lines, completion included
   bool loaded = false;
-  // What the completion added to a short file, for the debug log.
+  // What was read and what the completion added to a short file, for the debug log.
+  std::size_t linesRead = 0;    // element lines the text held
   std::size_t linesAdded = 0;   // empty element lines appended to reach 118
   std::size_t linesPadded = 0;  // element lines among 1 to 118 that got empty fields
+  bool repaired = false;        // bytes that were no UTF-8 became U+FFFD
 };
 
 // The text cut at each CR LF, lone LF and lone CR. LF then CR is two breaks; a text that ends
@@ -35,7 +37,9 @@ Row splitFields(std::string_view line);
 // after the 118th are left as they are. Returns {lines added, lines padded}.
 std::pair<std::size_t, std::size_t> completeElementLines(Table& table);
 
-// Everything the file's arrival computes: split, completed, counted, marked loaded.
+// Everything the file's arrival computes: the text made valid UTF-8 (a byte that belongs to no
+// character becomes U+FFFD, as the settings reader does), split, completed, counted, marked
+// loaded.
 ElementData splitElementFile(std::string_view text);
 
 }  // namespace qx::periodic

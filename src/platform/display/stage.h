@@ -25,6 +25,11 @@ class Stage : public DisplayObject {
   Quality quality() const { return quality_; }
   void setQuality(Quality q);
 
+  // Device pixels per design unit where the stage is shown (the window sets it as it fits the
+  // stage in); a change that draws the same pixels at that scale needs no redraw.
+  double pixelScale() const { return pixelScale_; }
+  void setPixelScale(double scale);
+
   // Keyboard focus: a text field, or nothing. A field that stops being shown (it or one of its
   // parents hidden, absent on its parent's frame, taken off the stage) loses the focus.
   TextField* focus() const { return focus_; }
@@ -93,6 +98,7 @@ class Stage : public DisplayObject {
   void updateHover(DisplayObject* now, double x, double y);
 
   Quality quality_ = Quality::High;
+  double pixelScale_ = 1;
   TextField* focus_ = nullptr;
   DisplayObject* hovered_ = nullptr;
   DisplayObject* pressed_ = nullptr;

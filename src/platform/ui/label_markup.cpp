@@ -45,22 +45,43 @@ OpenTag readOpenTag(std::string_view openTag) {
   return tag;
 }
 
-}  // namespace
-
-LabelText parseLabelMarkup(std::string_view markup) {
+// Where the opening tag of a wrapped label ends, or npos when the label is not wrapped in a
+// font element.
+std::size_t wrappedTagEnd(std::string_view markup) {
   bool wrapped = markup.starts_with(kOpen) && markup.size() > kOpen.size() &&
                  (markup[kOpen.size()] == ' ' || markup[kOpen.size()] == '>') &&
                  markup.ends_with(kClose);
-  if (!wrapped) return {std::string(markup), std::nullopt};
+  if (!wrapped) return std::string_view::npos;
   std::size_t tagEnd = openTagEnd(markup);
   if (tagEnd == std::string_view::npos || tagEnd > markup.size() - kClose.size()) {
-    return {std::string(markup), std::nullopt};
+    return std::string_view::npos;
   }
+  return tagEnd;
+}
+
+}  // namespace
+
+LabelText parseLabelMarkup(std::string_view markup) {
+  std::size_t tagEnd = wrappedTagEnd(markup);
+  if (tagEnd == std::string_view::npos) return {std::string(markup), std::nullopt};
   OpenTag tag = readOpenTag(markup.substr(0, tagEnd));
   if (!tag.valid) return {std::string(markup), std::nullopt};
   // Only the tag is markup: what stands between the tags is the text exactly as typed, even
   // when it holds "<", "&" or what looks like a closing tag.
   return {std::string(markup.substr(tagEnd, markup.size() - kClose.size() - tagEnd)), tag.size};
+}
+
+std::optional<double> LabelSizes::of(std::string_view markup) {
+  std::size_t tagEnd = wrappedTagEnd(markup);
+  if (tagEnd == std::string_view::npos) return std::nullopt;
+  std::string_view tag = markup.substr(0, tagEnd);
+  if (tag != tag_) {
+    OpenTag read = readOpenTag(tag);
+    tag_ = std::string(tag);
+    tagValid_ = read.valid;
+    size_ = read.size;
+  }
+  return tagValid_ ? size_ : std::nullopt;
 }
 
 std::string composeLabelMarkup(std::string_view text, int size) {

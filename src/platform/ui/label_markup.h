@@ -17,6 +17,18 @@ struct LabelText {
 // A label that is not wrapped in a font element is all text.
 LabelText parseLabelMarkup(std::string_view markup);
 
+// The size parseLabelMarkup finds in labels, without copying their texts. Labels of one list
+// share their opening tag, which is read once.
+class LabelSizes {
+ public:
+  std::optional<double> of(std::string_view markup);
+
+ private:
+  std::string tag_;  // the opening tag read last, and what it gave
+  bool tagValid_ = false;
+  std::optional<double> size_;
+};
+
 // The markup for a text at a size, with the text as typed.
 std::string composeLabelMarkup(std::string_view text, int size);
 

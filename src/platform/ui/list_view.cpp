@@ -39,36 +39,104 @@ ListView::~ListView() {
   loop_.frames().removeEventListener(EventType::EnterFrame, this, &ListView::onFrame);
 }
 
+namespace {
+
+// Rows drawn beyond each edge of the window, so that a row scrolled in is already there.
+constexpr std::size_t kRowsBeyond = 4;
+
+std::vector<StyledRun> labelRuns(const ListRow& record, std::string_view field) {
+  LabelText label = parseLabelMarkup(record.field(field));
+  RunStyle style;
+  style.size = label.size.value_or(theme::kRowTextSize);
+  style.color = theme::kRowText;
+  std::vector<StyledRun> runs;
+  runs.push_back({std::move(label.text), style});
+  return runs;
+}
+
+}  // namespace
+
 void ListView::setData(std::vector<ListRow> rows) {
   data_ = std::move(rows);
   current_ = chosen_ = pressed_ = -1;
   dragging_ = false;
-  buildRows();
+  layOutRows();
 }
 
-void ListView::buildRows() {
-  content_->removeChildren();
-  rows_.clear();
-  shown_ = {0, 0};
-  rows_.reserve(data_.size());
+void ListView::layOutRows() {
+  dropRows();
   std::vector<double> contents;
   contents.reserve(data_.size());
+  LabelSizes sizes;
   for (const ListRow& record : data_) {
-    LabelText label = parseLabelMarkup(record.field(layout_.labelField));
-    RunStyle style;
-    style.size = label.size.value_or(theme::kRowTextSize);
-    style.color = theme::kRowText;
-    std::vector<StyledRun> runs;
-    runs.push_back({std::move(label.text), style});
-    auto row = std::make_unique<RowView>(metrics_, std::move(runs));
-    // Rows are shown only while they stand in the list's window.
-    row->setVisible(false);
-    rows_.push_back(&content_->addChild(std::move(row)));
-    contents.push_back(ListGeometry::contentHeight(style.size));
+    const double size = sizes.of(record.field(layout_.labelField)).value_or(theme::kRowTextSize);
+    contents.push_back(ListGeometry::contentHeight(size));
   }
-  lastRule_ = &content_->make<Shape>();
   geometry_.layout(contents, layout_.gapV);
+  // Rows that no longer reach the offset the list stood at: it stands at their end instead.
+  physics_.setRange(maxScrollOffset(), visibleHeight());
+  if (physics_.offset() > maxScrollOffset()) setScrollOffset(maxScrollOffset());
   relayout();
+}
+
+void ListView::dropRows() {
+  for (RowView* row : rows_) content_->removeChild(row);
+  rows_.clear();
+  builtFirst_ = 0;
+}
+
+std::unique_ptr<RowView> ListView::makeRow(std::size_t i) const {
+  auto row = std::make_unique<RowView>(metrics_, labelRuns(data_[i], layout_.labelField));
+  row->setY(geometry_.ruleTop(i));
+  row->draw(lookOf(i));
+  return row;
+}
+
+RowLook ListView::lookOf(std::size_t i) const {
+  RowLook look;
+  look.left = layout_.gapH;
+  look.width = std::max(0.0, width_ - 2 * layout_.gapH);
+  look.fillHeight = geometry_.fillHeight(i);
+  look.contentTop = layout_.gapV;
+  look.contentHeight = geometry_.contentHeightOf(i);
+  look.rule = layout_.ruleColour;
+  look.fill = fillOf(static_cast<int>(i));
+  if (layout_.lines) look.divider = layout_.areaColour;
+  if (layout_.arrow) look.arrow = layout_.arrow->colour;
+  look.gapH = layout_.gapH;
+  return look;
+}
+
+void ListView::buildRows(std::pair<std::size_t, std::size_t> range) {
+  const auto [first, last] = range;
+  std::size_t end = builtFirst_ + rows_.size();
+  if (rows_.empty() || last <= builtFirst_ || first >= end) {
+    dropRows();
+    builtFirst_ = end = first;
+  }
+  while (!rows_.empty() && builtFirst_ < first) {
+    content_->removeChild(rows_.front());
+    rows_.pop_front();
+    ++builtFirst_;
+  }
+  while (!rows_.empty() && end > last) {
+    content_->removeChild(rows_.back());
+    rows_.pop_back();
+    --end;
+  }
+  if (rows_.empty()) builtFirst_ = end = first;
+  if (first == builtFirst_ && last == end) return;
+  // The rows stay children in their order, the last rule after them: whoever walks the
+  // children meets the rows as the list shows them.
+  std::vector<std::unique_ptr<DisplayObject>> kept;
+  for (RowView* row : rows_) kept.push_back(content_->removeChild(row));
+  std::unique_ptr<DisplayObject> rule = content_->removeChild(lastRule_);
+  rows_.clear();
+  for (std::size_t i = first; i < builtFirst_; ++i) rows_.push_back(&content_->addChild(makeRow(i)));
+  for (auto& row : kept) rows_.push_back(static_cast<RowView*>(&content_->addChild(std::move(row))));
+  for (std::size_t i = end; i < last; ++i) rows_.push_back(&content_->addChild(makeRow(i)));
+  builtFirst_ = first;
+  lastRule_ = static_cast<Shape*>(&content_->addChild(std::move(rule)));
 }
 
 double ListView::visibleHeight() const { return clipRect() ? clipRect()->h : height_; }
@@ -78,25 +146,14 @@ void ListView::relayout() {
   contents.reserve(geometry_.size());
   for (std::size_t i = 0; i < geometry_.size(); ++i) contents.push_back(geometry_.contentHeightOf(i));
   geometry_.layout(contents, layout_.gapV);
-  double left = layout_.gapH, rowWidth = std::max(0.0, width_ - 2 * layout_.gapH);
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    RowLook look;
-    look.left = left;
-    look.width = rowWidth;
-    look.fillHeight = geometry_.fillHeight(i);
-    look.contentTop = layout_.gapV;
-    look.contentHeight = geometry_.contentHeightOf(i);
-    look.rule = layout_.ruleColour;
-    look.fill = fillOf(static_cast<int>(i));
-    if (layout_.lines) look.divider = layout_.areaColour;
-    if (layout_.arrow) look.arrow = layout_.arrow->colour;
-    look.gapH = layout_.gapH;
-    rows_[i]->setY(geometry_.ruleTop(i));
-    rows_[i]->draw(look);
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    rows_[k]->setY(geometry_.ruleTop(builtFirst_ + k));
+    rows_[k]->draw(lookOf(builtFirst_ + k));
   }
   lastRule_->clear();
-  if (!rows_.empty()) {
-    lastRule_->rect(left, geometry_.ruleTop(rows_.size()), rowWidth, ListGeometry::kRule,
+  if (!data_.empty()) {
+    lastRule_->rect(layout_.gapH, geometry_.ruleTop(data_.size()),
+                    std::max(0.0, width_ - 2 * layout_.gapH), ListGeometry::kRule,
                     Paint::solid(layout_.ruleColour));
   }
   physics_.setRange(maxScrollOffset(), visibleHeight());
@@ -111,7 +168,9 @@ int ListView::bandRow() const {
 }
 
 void ListView::paintBand() {
-  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setFill(fillOf(static_cast<int>(i)));
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    rows_[k]->setFill(fillOf(static_cast<int>(builtFirst_ + k)));
+  }
 }
 
 void ListView::setCurrentRow(int i) {
@@ -159,11 +218,14 @@ void ListView::showVisibleRows() {
   double top = clipRect() ? clipRect()->y : -Stage::kHeight;
   double bottom = clipRect() ? clipRect()->bottom() : Stage::kHeight;
   auto now = geometry_.rowsWithin(top + shownOffset(), bottom + shownOffset());
-  for (std::size_t i = shown_.first; i < shown_.second && i < rows_.size(); ++i) {
-    if (i < now.first || i >= now.second) rows_[i]->setVisible(false);
+  const std::size_t n = data_.size();
+  buildRows({now.first > kRowsBeyond ? now.first - kRowsBeyond : 0,
+             std::min(n, now.second + kRowsBeyond)});
+  // The rows beyond the window wait unseen.
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    const std::size_t i = builtFirst_ + k;
+    rows_[k]->setVisible(i >= now.first && i < now.second);
   }
-  for (std::size_t i = now.first; i < now.second; ++i) rows_[i]->setVisible(true);
-  shown_ = now;
 }
 
 void ListView::drawScrollBar() {

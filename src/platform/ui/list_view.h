@@ -1,10 +1,15 @@
 // A vertically scrolling list of tappable rows, built from a list layout. A press paints the
 // band on its row at once; a release reports the row as chosen unless the press became a
 // drag, which scrolls the list with momentum and springs back at both ends. Animations run on
-// the loop's frame ticks against its clock; the loop must outlive the list.
+// the loop's frame ticks against its clock; the loop must outlive the list. Only the rows in
+// the list's window, and a few beyond it, are drawn objects at any time: a list of any length
+// costs the rows that show.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/display/shape.h"
@@ -13,11 +18,11 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/list_geometry.h"
 #include "platform/ui/list_row.h"
+#include "platform/ui/row_view.h"
 #include "platform/ui/scroll_physics.h"
 
 namespace qx::platform::ui {
 
-class RowView;
 
 class ListView : public DisplayObject {
  public:
@@ -33,8 +38,9 @@ class ListView : public DisplayObject {
   double listHeight() const { return height_; }
   Rgb highlightColour() const { return highlight_; }
 
-  // Keeps the rows, builds one drawn row per record and takes the band off; no row is current
-  // any more. The scroll offset stays as it was.
+  // Keeps the rows, lays them out and takes the band off; no row is current any more. The
+  // scroll offset stays as it was where the new rows reach that far, else it is the largest
+  // they allow.
   void setData(std::vector<ListRow> rows);
   const std::vector<ListRow>& data() const { return data_; }
   std::size_t rowCount() const { return data_.size(); }
@@ -83,10 +89,15 @@ class ListView : public DisplayObject {
   const ListGeometry& geometry() const { return geometry_; }
 
  private:
-  void buildRows();
+  void layOutRows();
   void paintBand();
   void applyOffset();
   void showVisibleRows();
+  // Makes the drawn rows those of [first, last), in order, before the last rule.
+  void buildRows(std::pair<std::size_t, std::size_t> range);
+  std::unique_ptr<RowView> makeRow(std::size_t i) const;
+  RowLook lookOf(std::size_t i) const;
+  void dropRows();
   void drawScrollBar();
   void startMotion();
   void stopMotion();
@@ -116,8 +127,9 @@ class ListView : public DisplayObject {
   DisplayObject* content_ = nullptr;
   Shape* lastRule_ = nullptr;
   Shape* scrollBar_ = nullptr;
-  std::vector<RowView*> rows_;
-  std::pair<std::size_t, std::size_t> shown_{0, 0};
+  // The drawn rows: rows_[k] draws row builtFirst_ + k.
+  std::deque<RowView*> rows_;
+  std::size_t builtFirst_ = 0;
 
   int current_ = -1;  // last tapped or assigned
   int chosen_ = -1;   // the row that keeps the band between presses

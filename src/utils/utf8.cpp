@@ -1,6 +1,6 @@
-#include "settings/utf8.h"
+#include "utils/utf8.h"
 
-namespace qx::settings {
+namespace qx::utils {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string repair_utf8(std::string_view text) {
   return out;
 }
 
-}  // namespace qx::settings
+}  // namespace qx::utils
