@@ -11,42 +11,27 @@
 
 namespace qx::app {
 
-using platform::keys::Back;
-
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
-int mapKey(SDL_Keycode k) {
-  namespace keys = platform::keys;
-  switch (k) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return keys::Back;
-    case SDLK_LEFT: return keys::Left;
-    case SDLK_RIGHT: return keys::Right;
-    case SDLK_MENU:
-    case SDLK_APPLICATION: return keys::Menu;
-    case SDLK_AC_SEARCH: return keys::Search;
-    case SDLK_BACKSPACE: return keys::Backspace;
-    case SDLK_DELETE: return keys::Delete;
-    case SDLK_HOME: return keys::Home;
-    case SDLK_END: return keys::End;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return keys::Enter;
-    default: return static_cast<int>(k);
-  }
-}
-
 }  // namespace
 
 Window::Window(platform::Stage& stage, platform::EventLoop& loop, const platform::Device& device,
-               const render::Painter& painter)
-    : stage_(stage), loop_(loop), device_(device), painter_(painter) {
+               const render::Painter& painter, platform::Clipboard& clipboard)
+    : stage_(stage),
+      loop_(loop),
+      device_(device),
+      painter_(painter),
+      input_(stage, clipboard, [this](int x, int y) { return toDesign(x, y); }) {
   window_ = SDL_CreateWindow("Quantorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(platform::Stage::kWidth),
                              static_cast<int>(platform::Stage::kHeight),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) SDL_StartTextInput();
+  if (window_) {
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    SDL_StartTextInput();
+  }
   // Work that another thread finishes (a file write) queues its completion on the loop; an
   // event of no meaning wakes the window from its wait for input so that the loop runs it.
   loop_.setWake([] {
@@ -54,6 +39,12 @@ Window::Window(platform::Stage& stage, platform::EventLoop& loop, const platform
     wake.type = SDL_USEREVENT;
     SDL_PushEvent(&wake);
   });
+  onCloseRequest(nullptr);
+}
+
+void Window::onCloseRequest(std::function<void()> handler) {
+  if (!handler) handler = [this] { closed_ = true; };
+  input_.onCloseRequest(std::move(handler));
 }
 
 Window::~Window() {
@@ -155,37 +146,16 @@ bool Window::presentPicture(const std::vector<std::uint32_t>& pixels) {
 
 bool Window::handle(const void* raw) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
-  switch (e.type) {
-    case SDL_QUIT: closed_ = true; return true;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          e.window.event == SDL_WINDOWEVENT_RESIZED) {
-        stage_.markDirty();
-      } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
-        stage_.pointerLeave();
-      }
-      return true;
-    case SDL_MOUSEMOTION: {
-      platform::Point p = toDesign(e.motion.x, e.motion.y);
-      stage_.pointerMove(p.x, p.y);
-      return true;
+  if (e.type == SDL_WINDOWEVENT) {
+    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+        e.window.event == SDL_WINDOWEVENT_RESIZED) {
+      stage_.markDirty();
+    } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+      stage_.pointerLeave();
     }
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) {
-        platform::Point p = toDesign(e.button.x, e.button.y);
-        stage_.pointerDown(p.x, p.y);
-      }
-      return true;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) {
-        platform::Point p = toDesign(e.button.x, e.button.y);
-        stage_.pointerUp(p.x, p.y);
-      }
-      return true;
-    case SDL_KEYDOWN: stage_.keyDown(mapKey(e.key.keysym.sym)); return true;
-    case SDL_TEXTINPUT: stage_.textInput(e.text.text); return true;
-    default: return false;
+    return true;
   }
+  return input_.handle(e);
 }
 
 void Window::run(const WindowOptions& options) {

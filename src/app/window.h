@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/input.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/event_loop.h"
 #include "platform/services/device.h"
@@ -27,15 +28,24 @@ struct WindowOptions {
 
 class Window {
  public:
+  // The smallest window that keeps the design area usable.
+  static constexpr int kMinWidth = 400, kMinHeight = 240;
+
   Window(platform::Stage& stage, platform::EventLoop& loop, const platform::Device& device,
-         const render::Painter& painter);
+         const render::Painter& painter, platform::Clipboard& clipboard);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   bool ok() const { return window_ != nullptr; }
+  SDL_Window* sdlWindow() const { return window_; }
   // Runs until the window is closed or the app asks to exit.
   void run(const WindowOptions& options);
+  // What the close button and a termination signal do; without it they close the window at
+  // once. The app's handler ends it through its own quit, which saves first.
+  void onCloseRequest(std::function<void()> handler);
+  // One SDL event, as run() handles it.
+  bool handleEvent(const SDL_Event& event) { return handle(&event); }
 
  private:
   bool present();
@@ -51,6 +61,7 @@ class Window {
   double scale_ = 1, offX_ = 0, offY_ = 0;
   int lastW_ = 0, lastH_ = 0;  // the surface size drawn last, to know when a part will do
   bool closed_ = false;
+  Input input_;
 };
 
 }  // namespace qx::app

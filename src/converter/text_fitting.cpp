@@ -7,8 +7,10 @@ void fitTextField(platform::TextField& field, int largest, int smallest, int lim
   if (field.length() == 0) return;
   int size = largest;
   field.setTextFormat(platform::TextFormat::ofSize(size));
-  auto extent = [&] { return wrap ? field.textHeight() : field.textWidth(); };
-  while (extent() > limit && size > smallest) {
+  // A long one-line text is measured only as far as the limit: a pasted million digits
+  // must not be laid out whole at every step.
+  auto tooLarge = [&] { return wrap ? field.textHeight() > limit : field.widerThan(limit); };
+  while (tooLarge() && size > smallest) {
     size -= 2;
     field.setTextFormat(platform::TextFormat::ofSize(size));
     field.setWordWrap(wrap);

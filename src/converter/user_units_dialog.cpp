@@ -5,6 +5,7 @@
 
 #include "converter/engine/categories.h"
 #include "converter/user_units_rules.h"
+#include "platform/display/stage.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -31,16 +32,27 @@ constexpr int kCaptionLargest = 25, kCaptionSmallest = 12, kCaptionLimit = 32;
 }  // namespace
 
 void Quantorix::showUserUnitMessage(const std::string& text) {
-  converterControl("b_msgbox").setVisible(true);
+  DisplayObject& box = converterControl("b_msgbox");
+  box.setVisible(true);
   converterField("b_msgbox.legende").setText(text);
   converterControl("b_msgbox.b_ok")
       .addEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
+  // On a keyboard, Enter is the box's OK.
+  if (keyStage_) {
+    keyStage_->addHandler(EventType::KeyDown, &box, [this, &box](Event& e) {
+      if (e.keyCode != platform::keys::Enter || !box.visible()) return;
+      e.preventDefault();
+      b_close_msgbox(e);
+    });
+  }
 }
 
 void Quantorix::b_close_msgbox(Event&) {
+  DisplayObject& box = converterControl("b_msgbox");
   converterControl("b_msgbox.b_ok")
       .removeEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
-  converterControl("b_msgbox").setVisible(false);
+  if (keyStage_) keyStage_->removeHandler(EventType::KeyDown, &box);
+  box.setVisible(false);
 }
 
 void Quantorix::add_unit() {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -200,28 +201,25 @@ void Painter::paintContent(const DisplayObject& o, cairo_t* cr, const PaintParts
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
-    TextLayoutRequest req = field->layoutRequest();
-    PangoLayout* lay = text_.layout(req);
+    // Only the part of the text that can show is laid out: a long one-line text costs what
+    // its shown part costs.
+    ShownText shown = field->shownText();
+    PangoLayout* lay = text_.layout(field->layoutRequest(shown.begin, shown.end));
     PangoRectangle logical;
     pango_layout_get_extents(lay, nullptr, &logical);
-    double tw = static_cast<double>(logical.width) / PANGO_SCALE;
-    double th = static_cast<double>(logical.height) / PANGO_SCALE;
-    double ox = TextField::kGutter;
+    const double lineH = static_cast<double>(logical.height) / PANGO_SCALE;
     // One line stands in the middle of a box taller than it; wrapped lines start at its top.
-    double oy = req.wrap ? TextField::kGutter : std::max(TextField::kGutter, (h - th) / 2);
-    if (!req.wrap && req.align == Align::Center) ox = (w - tw) / 2;
-    if (!req.wrap && req.align == Align::Right) ox = w - TextField::kGutter - tw;
-    // Keep the caret in view when the text is wider than the box.
-    bool focused = field->hasFocus() && field->editable();
-    if (focused && !req.wrap) {
-      double cx = text_.caretX(req, field->caretIndex());
-      double room = w - 2 * TextField::kGutter;
-      if (cx + ox > room) ox = room - cx;
-    }
-    if (field->selectionBegin() != field->selectionEnd() && field->hasFocus() && parts.shapes) {
-      double x1 = text_.caretX(req, field->selectionBegin()), x2 = text_.caretX(req, field->selectionEnd());
-      setRgb(cr, 0x99CCFF, 0.8);
-      cairo_rectangle(cr, ox + x1, oy, x2 - x1, th);
+    const double oy = field->wordWrap() ? TextField::kGutter
+                                        : std::max(TextField::kGutter, (h - lineH) / 2);
+    const int first = static_cast<int>(shown.begin), last = static_cast<int>(shown.end);
+    auto xOf = [&](int index) {
+      return shown.x + TextEngine::caretX(lay, std::clamp(index, first, last) - first);
+    };
+    if (field->hasSelection() && field->hasFocus() && parts.shapes &&
+        field->selectionEnd() > first && field->selectionBegin() < last) {
+      double x1 = xOf(field->selectionBegin()), x2 = xOf(field->selectionEnd());
+      setRgb(cr, kSelectionColor, 0.8);
+      cairo_rectangle(cr, x1, oy, x2 - x1, lineH);
       cairo_fill(cr);
     }
     if (!text) {
@@ -229,14 +227,15 @@ void Painter::paintContent(const DisplayObject& o, cairo_t* cr, const PaintParts
       cairo_restore(cr);
       return;
     }
-    cairo_move_to(cr, ox, oy);
+    cairo_move_to(cr, shown.x, oy);
     pango_cairo_show_layout(cr, lay);
-    if (focused) {
-      double cx = ox + text_.caretX(req, field->caretIndex());
+    int caret = field->caretIndex();
+    if (field->hasFocus() && field->editable() && caret >= first && caret <= last) {
+      double cx = xOf(caret);
       setRgb(cr, field->styleAt(0).color, 1);
       cairo_set_line_width(cr, 1.5);
       cairo_move_to(cr, cx, oy + 1);
-      cairo_line_to(cr, cx, oy + th - 1);
+      cairo_line_to(cr, cx, oy + lineH - 1);
       cairo_stroke(cr);
     }
     g_object_unref(lay);

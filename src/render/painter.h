@@ -32,6 +32,8 @@ class Painter {
   bool writePng(const platform::Stage& stage, const std::string& path, double scale = 1) const;
 
   static constexpr platform::Rgb kStageColor = 0x14181D;
+  // Behind the selected characters of the focused field.
+  static constexpr platform::Rgb kSelectionColor = 0x99CCFF;
 
   // How many glowed pictures were blurred; the others were copied from the last ones drawn.
   std::size_t glowsBlurred() const { return glows_.blurred(); }

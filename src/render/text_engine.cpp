@@ -21,7 +21,7 @@ constexpr const char* kFontNames[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                       "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf",
                                       "OpenSans-Bold.ttf", "OpenSans-CondBold.ttf"};
 
-std::size_t byteOffset(const std::string& s, std::size_t chars) {
+std::size_t byteOffset(std::string_view s, std::size_t chars) {
   return platform::utf8Offset(s, chars);
 }
 
@@ -140,11 +140,15 @@ int TextEngine::indexAt(const platform::TextLayoutRequest& req, double x, double
 
 double TextEngine::caretX(const platform::TextLayoutRequest& req, int index) const {
   PangoLayout* lay = layout(req);
-  std::string all;
-  for (const auto& r : req.runs) all += r.text;
+  double x = caretX(lay, index);
+  g_object_unref(lay);
+  return x;
+}
+
+double TextEngine::caretX(PangoLayout* lay, int index) {
+  std::string_view all = pango_layout_get_text(lay);
   PangoRectangle pos;
   pango_layout_index_to_pos(lay, static_cast<int>(byteOffset(all, static_cast<std::size_t>(std::max(index, 0)))), &pos);
-  g_object_unref(lay);
   return static_cast<double>(pos.x) / PANGO_SCALE;
 }
 

@@ -29,8 +29,10 @@ class TextEngine final : public platform::TextMetrics {
 
   // A layout for painting; the caller owns it (g_object_unref).
   PangoLayout* layout(const platform::TextLayoutRequest& request) const;
-  // The x position, in layout units of design pixels, of the caret before character `index`.
-  double caretX(const platform::TextLayoutRequest& request, int index) const;
+  // The x position, in design pixels, of the caret before character `index`.
+  double caretX(const platform::TextLayoutRequest& request, int index) const override;
+  // The same on a layout made by layout(), which it leaves as it was.
+  static double caretX(PangoLayout* layout, int index);
 
   // Font files in use (for the start-up report).
   const std::vector<std::string>& fontFiles() const { return fontFiles_; }

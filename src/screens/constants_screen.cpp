@@ -173,7 +173,9 @@ void drawValue(Clip& screen, const TextMetrics& metrics) {
   s.bold = true;
   s.color = look::kAmber;
   s.align = Align::Center;
-  addLine(screen, metrics, "constant_value", s, kValue.x, kValue.y + kValue.h / 2, kValue.w);
+  // The value is there to be copied: it takes a selection.
+  addLine(screen, metrics, "constant_value", s, kValue.x, kValue.y + kValue.h / 2, kValue.w)
+      .setSelectable(true);
 }
 
 }  // namespace

@@ -8,11 +8,12 @@ namespace qx::shell {
 
 struct Application::Impl {
   platform::Stage& stage;
+  platform::Device* device = nullptr;
   QX_Loader* loader = nullptr;
 };
 
 Application::Application(platform::Stage& stage, platform::Services& services)
-    : impl_(std::make_unique<Impl>(Impl{stage})) {
+    : impl_(std::make_unique<Impl>(Impl{stage, services.device})) {
   impl_->loader = &stage.addChild(std::make_unique<QX_Loader>(services));
 }
 
@@ -24,5 +25,13 @@ Application::~Application() {
 QX_Loader& Application::loader() { return *impl_->loader; }
 
 Quantorix* Application::main() { return impl_->loader->mainSwf; }
+
+void Application::requestClose() {
+  if (Quantorix* m = main()) {
+    m->closeRequest();
+  } else if (impl_->device) {
+    impl_->device->exit();
+  }
+}
 
 }  // namespace qx::shell

@@ -47,7 +47,12 @@ Quantorix::Quantorix(const platform::Services& services, screens::MainDrawing dr
 }
 
 Quantorix::~Quantorix() {
-  if (keyStage_) keyStage_->removeEventListener(EventType::KeyDown, this, &Quantorix::_onKeyDown);
+  if (!keyStage_) return;
+  keyStage_->removeEventListener(EventType::KeyDown, this, &Quantorix::_onKeyDown);
+  // Enter as the message box's OK, while the box is up.
+  if (DisplayObject* box = mc_converter ? mc_converter->find("b_msgbox") : nullptr) {
+    keyStage_->removeHandler(EventType::KeyDown, box);
+  }
 }
 
 void Quantorix::onAddedToStage(Event&) {

@@ -176,6 +176,10 @@ class Quantorix : public platform::Clip {
   void write_config();
   void app_close_up(platform::Event& e);
   void quitter();
+  // The window's close button and a termination signal, from any screen: the save-and-quit of
+  // the exit button, and the app ends once the settings are written (or the write failed),
+  // also where the exit button would only save. Before the settings were read it ends at once.
+  void closeRequest();
   bool quit() const { return settings_ && settings_->quit(); }
   settings::SettingsController* settingsController() { return settings_.get(); }
 
@@ -283,6 +287,8 @@ class Quantorix : public platform::Clip {
   // dispatching its finish when the new cycle starts.
   std::unique_ptr<platform::Tween> previousTween_;
   platform::Stage* keyStage_ = nullptr;
+  // The settings have been read and merged: from then on a write keeps what the user chose.
+  bool settingsRead_ = false;
 };
 
 }  // namespace qx::shell

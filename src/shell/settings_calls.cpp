@@ -19,4 +19,16 @@ void Quantorix::quitter() {
   if (settings_) settings_->quitter();
 }
 
+void Quantorix::closeRequest() {
+  // Nothing read yet: a write now would put the defaults over the user's settings.
+  if (!settings_ || !settingsRead_) {
+    services_.device->exit();
+    return;
+  }
+  platform::Event close(platform::EventType::MouseUp);
+  app_close_up(close);
+  // The key-value store is written at once and reports no completion that would end the app.
+  if (!saveLocalIsPossible) quitter();
+}
+
 }  // namespace qx::shell

@@ -57,6 +57,7 @@ void Quantorix::init() {
         // With the key-value store the Left and Right keys may have changed the frame while
         // the default document was loading; the menu only shows on its own frame.
         if (currentFrame() != 1) gotoAndStop(1);
+        settingsRead_ = true;
         init_menu();
       }});
   savedstuff = settings_->savedstuff();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/stage.h"
+
 namespace qx::platform {
 
 Clip::Clip(std::string name, int frames)
@@ -31,6 +33,8 @@ int Clip::frameOf(const std::string& label) const {
 void Clip::gotoAndStop(int frame) {
   current_ = std::clamp(frame, 1, totalFrames());
   invalidate();
+  // Children absent on the new frame keep no focus.
+  if (Stage* s = stage()) s->checkFocus();
   if (auto& s = scripts_[static_cast<std::size_t>(current_ - 1)]) s();
 }
 

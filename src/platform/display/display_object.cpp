@@ -67,6 +67,10 @@ void DisplayObject::setVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;
   invalidateParent();
+  // A field hidden with its parents keeps no focus: typing must not go where nobody sees it.
+  if (!v) {
+    if (Stage* s = stage()) s->checkFocus();
+  }
 }
 
 Rect DisplayObject::localBounds() const {
@@ -247,6 +251,7 @@ void DisplayObject::setFrames(int from, int to) {
   frameFrom_ = from;
   frameTo_ = to;
   invalidateParent();
+  if (Stage* s = stage()) s->checkFocus();
 }
 
 void DisplayObject::setClipRect(std::optional<Rect> r) {

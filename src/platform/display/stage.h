@@ -30,25 +30,49 @@ class Stage : public DisplayObject {
   double pixelScale() const { return pixelScale_; }
   void setPixelScale(double scale);
 
-  // Keyboard focus: a text field, or nothing.
+  // Keyboard focus: a text field, or nothing. A field that stops being shown (it or one of its
+  // parents hidden, absent on its parent's frame, taken off the stage) loses the focus.
   TextField* focus() const { return focus_; }
   // Gives the focus (raises FocusIn on the field when it did not have it).
   void setFocus(TextField* field);
+  // Takes the focus from a field that is not shown any more.
+  void checkFocus();
+  // True when the object and all its parents up to the stage are shown.
+  static bool shown(const DisplayObject* o);
 
-  // Pointer input in stage coordinates.
+  // Pointer input in stage coordinates. A press on a text field that takes the focus places
+  // the caret; a second click of a double-click selects the word, a third the whole text, and
+  // a move with the button held selects from where it was pressed.
   void pointerMove(double x, double y);
-  void pointerDown(double x, double y);
+  void pointerDown(double x, double y, int clicks = 1);
   void pointerUp(double x, double y);
   void pointerLeave();
+  // A turn of the wheel (or a touchpad's two-finger scroll) at a point: MouseWheel travels up
+  // from the object there, in notches, positive up and to the right.
+  void wheel(double x, double y, double deltaX, double deltaY);
   DisplayObject* hovered() const { return hovered_; }
   DisplayObject* pressed() const { return pressed_; }
 
-  // Key input: KeyDown travels from the focused field (or the stage) up to the stage; unless
-  // its default action is prevented, editing keys then act on the focused editable field.
-  // Returns false when the default action was prevented.
-  bool keyDown(int keyCode);
-  // Typed text goes to the focused editable field at its caret.
+  // Key input. HoverKeyDown first travels up from the object under the pointer (where it last
+  // was, over what is there now); a listener that prevents its default takes the key. Then
+  // KeyDown travels from the focused field (or the stage) up to the stage, once per press: a
+  // key held down (`repeat`) is not heard again, only its editing action repeats. Unless a
+  // listener prevents the default, the key then acts on the focused field (caret keys, Shift
+  // to select, Backspace and Delete), and Tab moves the focus. Returns false when the default
+  // action was prevented.
+  bool keyDown(int keyCode, Modifiers mods = {}, bool repeat = false);
+  // Typed text goes to the focused editable field at its caret, replacing the selection.
   void textInput(const std::string& utf8);
+
+  // The clipboard shortcuts and Select all, on the focused field. A cut and a paste are user
+  // edits (they raise TextInput); copy and cut give nothing without a selection.
+  std::optional<std::string> copySelection();
+  std::optional<std::string> cutSelection();
+  void paste(const std::string& utf8);
+  void selectAll();
+  // Tab and Shift+Tab: the next (or previous) editable field of the screen in view, in the
+  // order of the display tree, with its text selected. False when there is none.
+  bool focusNext(bool backwards);
 
   // True when something changed since the last draw.
   bool dirty() const { return dirty_ || !areas_.empty(); }
@@ -81,6 +105,7 @@ class Stage : public DisplayObject {
   bool dirty_ = true;
   std::vector<Rect> areas_;  // apart, so that two far corners do not make one wide band
   double lastX_ = -1, lastY_ = -1;
+  bool pointerIn_ = false;  // the pointer is over the stage at (lastX_, lastY_)
 };
 
 }  // namespace qx::platform

@@ -46,11 +46,16 @@ class TextMetrics {
   virtual TextExtent measure(const TextLayoutRequest& request) const = 0;
   // The character index (in code points) nearest to a point in the laid-out text.
   virtual int indexAt(const TextLayoutRequest& request, double x, double y) const = 0;
+  // The x position of the caret before character `index` of the laid-out text.
+  virtual double caretX(const TextLayoutRequest& request, int index) const = 0;
 };
 
 // UTF-8 helpers: texts count characters in code points.
 std::size_t utf8Length(std::string_view s);
 // Byte offset of the code point at index i (the length for i past the end).
 std::size_t utf8Offset(std::string_view s, std::size_t i);
+// Byte offset reached from byte offset `from` (at the start of a code point) after `count`
+// more code points (the length when the text ends first).
+std::size_t utf8Advance(std::string_view s, std::size_t from, std::size_t count);
 
 }  // namespace qx::platform

@@ -33,21 +33,38 @@ enum class EventType {
   Progress,
   Complete,
   IOError,
+  MouseWheel,    // travels up from the object under the pointer
+  HoverKeyDown,  // a key pressed over the object under the pointer; travels up; cancelable
 };
 
-// Key codes as the runtime reports them.
+// Key codes as the runtime reports them. These are the only keys it reports: typed characters
+// arrive as text input, never as key codes.
 namespace keys {
 inline constexpr int Left = 37;
 inline constexpr int Right = 39;
+inline constexpr int Up = 38;
+inline constexpr int Down = 40;
 inline constexpr int Back = 0x01000016;
 inline constexpr int Menu = 0x01000012;
 inline constexpr int Search = 0x0100001F;
 inline constexpr int Enter = 13;
+inline constexpr int Tab = 9;
 inline constexpr int Backspace = 8;
 inline constexpr int Delete = 46;
 inline constexpr int Home = 36;
 inline constexpr int End = 35;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
+inline constexpr std::array<int, 15> kAll = {Left,      Right,  Up,   Down,   Back,
+                                             Menu,      Search, Enter, Tab,   Backspace,
+                                             Delete,    Home,   End,  PageUp, PageDown};
 }  // namespace keys
+
+// The modifier keys held with a key or a pointer action.
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+};
 
 struct Event {
   explicit Event(EventType t, bool travels = false, bool canCancel = false)
@@ -61,8 +78,11 @@ struct Event {
 
   // Pointer events: position on the stage and in the current target's coordinates.
   double stageX = 0, stageY = 0;
-  // Key events.
+  // Key events; shiftKey and ctrlKey for pointer events too.
   int keyCode = 0;
+  bool shiftKey = false, ctrlKey = false;
+  // Wheel events: notches (fractions for smooth scrolling), positive up and to the right.
+  double deltaX = 0, deltaY = 0;
   // Progress events.
   double bytesLoaded = 0, bytesTotal = 0;
   // Failure events.

@@ -29,6 +29,8 @@ ListView::ListView(const TextMetrics& metrics, EventLoop& loop, ListLayout layou
   addEventListener(EventType::MouseDown, this, &ListView::onDown);
   addEventListener(EventType::MouseMove, this, &ListView::onMove);
   addEventListener(EventType::RemovedFromStage, this, &ListView::onRemoved);
+  addEventListener(EventType::MouseWheel, this, &ListView::onWheel);
+  addEventListener(EventType::HoverKeyDown, this, &ListView::onHoverKey);
   relayout();
 }
 
@@ -327,6 +329,42 @@ void ListView::onFrame(Event&) {
   physics_.step(loop_.clock().nowMs());
   if (!physics_.moving()) stopMotion();
   applyOffset();
+}
+
+void ListView::scrollBy(double dy) {
+  // Nothing to scroll: leave a list that springs back from a drag as it is.
+  if (dy == 0) return;
+  setScrollOffset(scrollOffset() + dy);
+}
+
+void ListView::onWheel(Event& e) {
+  // A finger on the list moves it; the wheel waits.
+  if (pressing_ || e.deltaY == 0) return;
+  scrollBy(-e.deltaY * theme::kWheelStep);
+  e.stopPropagation();
+}
+
+void ListView::onHoverKey(Event& e) {
+  if (pressing_) return;
+  const double now = scrollOffset();
+  const int top = std::max(0, geometry_.rowAt(now));
+  const auto rows = static_cast<int>(geometry_.size());
+  auto rowTop = [&](int i) {
+    return i < rows ? geometry_.ruleTop(static_cast<std::size_t>(i)) : maxScrollOffset();
+  };
+  double to;
+  switch (e.keyCode) {
+    case keys::Down: to = rowTop(top + 1); break;
+    case keys::Up: to = rowTop(top) < now ? rowTop(top) : rowTop(std::max(0, top - 1)); break;
+    case keys::PageDown: to = now + visibleHeight(); break;
+    case keys::PageUp: to = now - visibleHeight(); break;
+    case keys::Home: to = 0; break;
+    case keys::End: to = maxScrollOffset(); break;
+    default: return;
+  }
+  // The key is the list's: it neither moves a caret nor reaches the key handlers.
+  e.preventDefault();
+  if (rows > 0) setScrollOffset(to);
 }
 
 void ListView::onRemoved(Event&) {

@@ -74,6 +74,10 @@ class ListView : public DisplayObject {
   // The offset as drawn: whole units, so that rules and text stay sharp while scrolling.
   double shownOffset() const;
   double maxScrollOffset() const { return geometry_.maxOffset(height_); }
+  // Scrolls by dy at once (positive toward the end), within 0 .. maxScrollOffset() like a drag
+  // that has come to rest. The wheel and, while the pointer is over the list, the Up, Down,
+  // Page Up, Page Down, Home and End keys scroll through it.
+  void scrollBy(double dy);
   // True while a drag, momentum or the spring moves the list.
   bool scrolling() const { return dragging_ || physics_.moving(); }
 
@@ -106,6 +110,8 @@ class ListView : public DisplayObject {
   void onStageUp(Event& e);
   void onFrame(Event& e);
   void onRemoved(Event& e);
+  void onWheel(Event& e);
+  void onHoverKey(Event& e);
 
   const TextMetrics& metrics_;
   EventLoop& loop_;

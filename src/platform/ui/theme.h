@@ -38,6 +38,9 @@ inline constexpr double kScrollBarWidth = 4;
 inline constexpr double kScrollBarInset = 3;
 inline constexpr double kScrollBarMinLength = 24;
 
+// How far a list scrolls for one notch of a mouse wheel.
+inline constexpr double kWheelStep = 60;
+
 // A press that travels this far along the list is a drag, not a tap.
 inline constexpr double kDragThreshold = 10;
 
