@@ -1,6 +1,6 @@
-// One frame of the arrows' glow pulse on the converter: the pulse steps, and only the parts of
-// the stage it changed are painted again, as the window does. The window draws this 60 times a
-// second for as long as a tool screen is shown, so it is what an idle app costs.
+// Frames of the arrows' glow pulse on the converter: the pulse steps, and the parts of the stage
+// it changed, if any, are painted again, as the window does. This runs for as long as a tool
+// screen is shown, so it is what an idle app costs (bench/idle.sh measures the whole window).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -23,6 +23,7 @@ void BM_GlowFrameOnTheConverter(benchmark::State& state) {
   for (auto _ : state) {
     h.clock().advance(1000.0 / 60);
     h.frameTick();
+    if (!h.stage().dirty()) continue;  // the glow draws as it did: nothing to paint
     cairo_t* cr = cairo_create(surface);
     if (auto parts = h.stage().dirtyAreas()) {
       for (const auto& r : *parts) {

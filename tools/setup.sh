@@ -2,12 +2,13 @@
 # Installs the Debian packages that building, running and testing need; skips what is there.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git python3
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
   xvfb xauth
+  xdotool  # bench/idle.sh opens the screens with it
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/sdl_services.h"
 #include "app/window.h"
 #include "platform/services/services.h"
@@ -57,7 +57,7 @@ struct Core {
   qx::platform::FileKeyValueStores stores{qx::platform::FileKeyValueStores::userDataDir()};
   qx::app::SdlClipboard clipboard;
   qx::app::SdlDevice device;
-  qx::platform::Log log{true};
+  qx::platform::Log log{qx::app::debugLogWanted()};
   qx::platform::Services services{&loop, &appFiles, &documents, &stores, &clipboard, &device, &log, &text};
   qx::platform::Stage stage;
   qx::shell::Application app{stage, services};
@@ -83,13 +83,17 @@ struct Core {
 
 int main(int argc, char** argv) {
   // Measurement switches for the benchmarks: leave after the first frame, report figures.
-  bool firstFrameOnly = false, report = false;
-  double runMs = 0;  // leave after this long (0: run until closed)
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--first-frame") == 0) firstFrameOnly = true;
-    if (std::strcmp(argv[i], "--report") == 0) report = true;
-    if (std::strcmp(argv[i], "--run-ms") == 0 && i + 1 < argc) runMs = std::atof(argv[++i]);
+  const qx::app::CommandLine commandLine = qx::app::parseCommandLine(argc, argv);
+  if (!commandLine.error.empty()) {
+    std::fprintf(stderr, "quantorix: %s (see quantorix --help)\n", commandLine.error.c_str());
+    return 2;
   }
+  if (commandLine.help) {
+    std::fputs(qx::app::kUsage, stdout);
+    return 0;
+  }
+  const bool firstFrameOnly = commandLine.firstFrameOnly, report = commandLine.report;
+  const double runMs = commandLine.runMs;
   // A window surface without a GL renderer behind it starts faster and holds far less memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

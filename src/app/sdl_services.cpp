@@ -1,5 +1,8 @@
 #include "app/sdl_services.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <SDL.h>
 
 namespace qx::app {
@@ -20,6 +23,11 @@ void SdlDevice::setKeepAwake(bool on) {
   } else {
     SDL_EnableScreenSaver();
   }
+}
+
+bool debugLogWanted() {
+  const char* wanted = std::getenv("QX_DEBUG_LOG");
+  return wanted && *wanted && std::string_view(wanted) != "0";
 }
 
 }  // namespace qx::app

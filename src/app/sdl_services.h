@@ -25,4 +25,8 @@ class SdlDevice final : public platform::Device {
   bool exit_ = false;
 };
 
+// The debug log goes to the terminal only when the user asks for it: QX_DEBUG_LOG set to
+// anything but "" or "0".
+bool debugLogWanted();
+
 }  // namespace qx::app

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace qx::app {
@@ -13,6 +14,8 @@ namespace qx::app {
 using platform::keys::Back;
 
 namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 int mapKey(SDL_Keycode k) {
   namespace keys = platform::keys;
@@ -102,6 +105,7 @@ bool Window::present() {
   offY_ = offY;
   lastW_ = target->w;
   lastH_ = target->h;
+  stage_.setPixelScale(scale_);
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   cairo_surface_t* cs = cairo_image_surface_create_for_data(
       static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, target->w, target->h,
@@ -143,6 +147,7 @@ bool Window::presentPicture(const std::vector<std::uint32_t>& pixels) {
   offX_ = offY_ = 0;
   lastW_ = w;
   lastH_ = h;
+  stage_.setPixelScale(scale_);
   SDL_UpdateWindowSurface(window_);
   stage_.clearDirty();
   return true;
@@ -184,12 +189,15 @@ bool Window::handle(const void* raw) {
 }
 
 void Window::run(const WindowOptions& options) {
+  using platform::EventLoop;
+  const platform::Clock& clock = loop_.clock();
   bool first = true;
-  const Uint32 frameMs = 16;
-  Uint32 lastTick = SDL_GetTicks();
-  const Uint32 started = lastTick;
+  const double started = clock.nowMs();
+  const double endMs = options.exitAfterMs > 0 ? started + options.exitAfterMs : kNever;
+  double lastTick = -EventLoop::kFrameMs;
+  double lastDraw = -EventLoop::kFrameMs;
   while (!closed_ && !device_.exitRequested()) {
-    if (options.exitAfterMs > 0 && SDL_GetTicks() - started >= options.exitAfterMs) return;
+    if (clock.nowMs() >= endMs) return;
     // Show what is there before running queued work, so that the first frame comes at once and
     // work done in steps (the module load) is seen as it goes.
     bool shown = false;
@@ -197,7 +205,10 @@ void Window::run(const WindowOptions& options) {
       shown = presentPicture(*options.firstPicture);
       if (!shown) stage_.markDirty();
     }
-    if (!shown && stage_.dirty()) shown = present();
+    if (!shown && stage_.dirty()) {
+      lastDraw = clock.nowMs();
+      shown = present();
+    }
     if (shown) {
       if (first) {
         first = false;
@@ -205,17 +216,21 @@ void Window::run(const WindowOptions& options) {
         if (options.exitAfterFirstFrame) return;
       }
     }
+    // Sleep until the user does something, the next frame an animation needs, a retry of a
+    // draw that could not be made, or the end of a timed run; queued work does not wait.
     SDL_Event e;
     bool got;
     if (!loop_.idle()) {
       got = SDL_PollEvent(&e) == 1;
-    } else if (loop_.wantsFrames() || stage_.dirty() || options.exitAfterMs > 0) {
-      Uint32 now = SDL_GetTicks();
-      int wait = static_cast<int>(frameMs) - static_cast<int>(now - lastTick);
-      got = SDL_WaitEventTimeout(&e, std::max(wait, 0)) == 1;
     } else {
-      // Nothing moves: sleep until the user does something.
-      got = SDL_WaitEvent(&e) == 1;
+      double until = std::min(loop_.nextFrameMs(), endMs);
+      if (stage_.dirty()) until = std::min(until, lastDraw + EventLoop::kFrameMs);
+      if (until == kNever) {
+        got = SDL_WaitEvent(&e) == 1;
+      } else {
+        double wait = std::ceil(until - clock.nowMs());
+        got = SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp(wait, 0.0, 60000.0))) == 1;
+      }
     }
     while (got) {
       handle(&e);
@@ -223,8 +238,11 @@ void Window::run(const WindowOptions& options) {
     }
     // One round of queued work; what it queues in turn waits for the next round.
     loop_.runPending();
-    Uint32 now = SDL_GetTicks();
-    if (loop_.wantsFrames() && now - lastTick >= frameMs) {
+    // A tick when an animation needs one, and before a changed stage is drawn, so that it shows
+    // the animations as they are now (at most one a frame).
+    const double now = clock.nowMs();
+    if (loop_.wantsFrames() &&
+        (now >= loop_.nextFrameMs() || (stage_.dirty() && now - lastTick >= EventLoop::kFrameMs))) {
       lastTick = now;
       loop_.tick();
     }

@@ -20,7 +20,10 @@ using screens::SelectorLayouts;
 namespace {
 
 constexpr double kSelectorWidth = 525, kSelectorHeight = 420;
-constexpr double kListWindowWidth = 525, kListWindowHeight = 390;
+// The list's window is as high as the list under the title bar, which its scrolling is
+// measured by: scrolled to its end, the last row closes the window, and nothing of the screen
+// under it shows below the rows.
+constexpr double kListWindowWidth = 525, kListWindowHeight = kSelectorHeight - 46;
 constexpr const char* kTitle = "Select constant";
 // The caption: sizes 25 down to 17 while its wrapped text is taller than 32.
 constexpr int kCaptionLargest = 25, kCaptionSmallest = 17, kCaptionLimit = 32;

@@ -29,6 +29,7 @@ void Quantorix::b_selected(DisplayObject& button) {
   const auto category = engine::categoryIndex(key);
   if (!category) return;
   config.converter.current_unit = key;
+  clearCategoryPrompt();
   if (unitSelectorAlive()) {
     conv._inputlist->setData(conv.lists[*category]);
     conv._outputlist->setData(conv.lists[*category]);

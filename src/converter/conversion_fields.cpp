@@ -1,11 +1,14 @@
 // The screen side of the conversion: reading the entry field, writing the result field in its
 // base and fitting it; the typed-text handlers, the number-base buttons and the text fitting.
+#include <cmath>
+
 #include "converter/engine/categories.h"
 #include "converter/engine/conversion.h"
 #include "converter/engine/number_bases.h"
 #include "converter/engine/number_text.h"
 #include "converter/text_fitting.h"
 #include "shell/quantorix.h"
+#include "shell/rule_of_three.h"
 
 namespace qx::shell {
 
@@ -14,26 +17,56 @@ using platform::TextField;
 
 namespace {
 
-// Number fields: sizes 30 down to 20 while wider than 290.
+// Number fields: sizes 30 down to 20 while wider than 290; past that, for the long texts of
+// the other bases, smaller sizes on one line or more, down to this.
 constexpr int kNumberLargest = 30, kNumberSmallest = 20, kNumberLimit = 290;
+constexpr double kNumberFloor = 10;
+
+// A wrapped caption starts at the top of its box: once fitted, it stands in the middle of the
+// box it was drawn with, which the field keeps as its frame.
+void centreInFrame(TextField& field) {
+  constexpr const char* kTop = "frame.top";
+  constexpr const char* kHeight = "frame.height";
+  if (field.number(kHeight) <= 0) {
+    field.setNumber(kTop, field.y());
+    field.setNumber(kHeight, field.boxHeight());
+  }
+  const double top = field.number(kTop), height = field.number(kHeight);
+  const double used = std::ceil(field.textHeight() + 2 * TextField::kGutter);
+  if (used >= height) {
+    field.setY(top);
+    field.setBox(field.boxWidth(), height);
+    return;
+  }
+  field.setY(top + std::floor((height - used) / 2));
+  field.setBox(field.boxWidth(), used);
+}
+
+// A number field's text as the conversion reads it: in the decimal base a typed comma is a
+// decimal point, as in the rule of three; the field keeps the text as typed.
+std::string numberText(const TextField& field, std::size_t base) {
+  return engine::radixOf(base) == 10 ? commasAsPoints(field.text()) : field.text();
+}
 
 }  // namespace
 
 void Quantorix::adjust_textfield_size(TextField& field, int largest, int smallest, int limit,
                                       bool wrap) {
   converter::fitTextField(field, largest, smallest, limit, wrap);
+  if (field.wordWrap()) centreInFrame(field);
 }
 
 void Quantorix::fitNumberField(TextField& field) {
-  adjust_textfield_size(field, kNumberLargest, kNumberSmallest, kNumberLimit, false);
+  converter::fitWhole(field, kNumberLargest, kNumberSmallest, kNumberLimit, kNumberFloor);
 }
 
 void Quantorix::convertFields(const std::string& key, int inputRow, int outputRow, bool forward) {
   TextField& entry = converterField(forward ? converter::kInputField : converter::kOutputField);
   TextField& result = converterField(forward ? converter::kOutputField : converter::kInputField);
   const std::size_t entryBase = forward ? conv.index_base_input : conv.index_base_output;
+  const std::string entryText = numberText(entry, entryBase);
   (forward ? conv.input_number_DEC : conv.output_number_DEC) =
-      engine::readField(entry.text(), entryBase);
+      engine::readField(entryText, entryBase);
 
   const auto category = engine::categoryIndex(key);
   // A row that names no unit (the add row, a row past the end) leaves the result as it was.
@@ -51,7 +84,7 @@ void Quantorix::convertFields(const std::string& key, int inputRow, int outputRo
     choice.direction = forward ? engine::Direction::Forward : engine::Direction::Reverse;
     choice.inputBase = conv.index_base_input;
     choice.outputBase = conv.index_base_output;
-    if (auto text = engine::convertText(choice, units, entry.text())) result.setText(*text);
+    if (auto text = engine::convertText(choice, units, entryText)) result.setText(*text);
   }
   fitNumberField(result);
 }
@@ -89,12 +122,13 @@ void Quantorix::cycleBase(bool input) {
   TextField& field = converterField(input ? converter::kInputField : converter::kOutputField);
   std::size_t& base = input ? conv.index_base_input : conv.index_base_output;
   double& value = input ? conv.input_number_DEC : conv.output_number_DEC;
-  value = engine::readField(field.text(), base);
+  value = engine::readField(numberText(field, base), base);
   base = engine::nextBase(base);
   converterField(input ? "b_input_DEC.texte" : "b_output_DEC.texte")
       .setText(std::string(engine::current_base[base]));
-  // Only this field changes: the other keeps its text, and nothing is fitted again.
+  // Only this field changes: the other keeps its text. Its new text keeps the field's sizes.
   field.setText(engine::base_conversion(base, value));
+  fitNumberField(field);
 }
 
 void Quantorix::b_input_DEC_UP(Event&) { cycleBase(true); }

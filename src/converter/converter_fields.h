@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "converter/unit_rows.h"
 
@@ -18,6 +19,8 @@ namespace qx::converter {
 
 inline constexpr std::string_view kInputField = "input_number";
 inline constexpr std::string_view kOutputField = "output_number";
+// What a number field that takes the focus before any category is chosen shows.
+inline constexpr std::string_view kCategoryPrompt = "Select a category first";
 
 struct ConverterFields {
   CategoryRows lists;                 // list_<key>, built at the first entry of the run
@@ -36,7 +39,7 @@ struct ConverterFields {
   // The user-unit dialog.
   std::string operator_ = "multiply";  // `operator`
   Rows list_reference;
-  int index_remove = 0;
+  int index_remove = -1;  // the unit chosen in the remove-unit list; -1 while none is
 };
 
 }  // namespace qx::converter

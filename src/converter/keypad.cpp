@@ -125,6 +125,8 @@ void Quantorix::chiffreC_UP(Event& e) {
   TextField* inserted = labelOf(*key, "chiffre");
   if (!inserted) return;
   TextField& field = activeNumberField();
+  // The first key typed replaces the first-use message.
+  if (showsCategoryPrompt(field)) field.setText("");
   const int caret = field.caretIndex();
   field.setText(insertAtCaret(field.text(), caret, inserted->text()));
   field.setCaret(caret + 1);
@@ -135,6 +137,7 @@ void Quantorix::chiffreC_UP(Event& e) {
 void Quantorix::del_chiffreC_UP(Event& e) {
   keyOut(e);
   TextField& field = activeNumberField();
+  if (showsCategoryPrompt(field)) field.setText("");
   const int caret = field.caretIndex();
   field.setText(eraseBeforeCaret(field.text(), caret));
   if (platform::Stage* st = stage()) st->setFocus(&field);
@@ -168,6 +171,17 @@ void Quantorix::collerC_UP(Event& e) {
   force_conversion();
 }
 
+bool Quantorix::showsCategoryPrompt(const TextField& field) const {
+  return field.text() == converter::kCategoryPrompt;
+}
+
+void Quantorix::clearCategoryPrompt() {
+  for (std::string_view name : {converter::kInputField, converter::kOutputField}) {
+    TextField& field = converterField(name);
+    if (showsCategoryPrompt(field)) field.setText("");
+  }
+}
+
 void Quantorix::copytoClipboard(const std::string& text) {
   if (!services_.clipboard) return;
   services_.clipboard->setText("");
@@ -183,7 +197,12 @@ void Quantorix::input_output_SELECT(Event& e) {
   auto* field = dynamic_cast<TextField*>(e.currentObject());
   if (!field) return;
   conv.champ_actif = field->name();
-  if (config.converter.current_unit.empty()) field->setText("Select a category first");
+  if (config.converter.current_unit.empty()) {
+    field->setText(std::string(converter::kCategoryPrompt));
+    // Selected whole, so that typing on a keyboard replaces it too.
+    field->setSelection(0, static_cast<int>(field->length()));
+    fitNumberField(*field);
+  }
   if (field == &entryNumberField()) {
     converterControl("numpad").setPosition(screens::mc_converter_12::kKeypadX,
                                            screens::mc_converter_12::kKeypadY);

@@ -15,4 +15,21 @@ void fitTextField(platform::TextField& field, int largest, int smallest, int lim
   }
 }
 
+void fitWhole(platform::TextField& field, int largest, int smallest, int limit, double floor) {
+  if (field.length() == 0) return;
+  field.setWordWrap(false);
+  fitTextField(field, largest, smallest, limit, false);
+  const double roomW = field.boxWidth() - 2 * platform::TextField::kGutter;
+  const double roomH = field.boxHeight() - 2 * platform::TextField::kGutter;
+  if (field.textWidth() <= roomW) return;
+  // Past the smallest size, in whole steps: a smaller line first, then the lines wrapped.
+  for (double size = field.styleAt(0).size; size >= floor; size -= 1) {
+    field.setTextFormat(platform::TextFormat::ofSize(size));
+    field.setWordWrap(false);
+    if (field.textWidth() <= roomW) return;
+    field.setWordWrap(true);
+    if (field.textHeight() <= roomH) return;
+  }
+}
+
 }  // namespace qx::converter

@@ -10,4 +10,9 @@ namespace qx::converter {
 // set to `wrap` only when at least one step was taken. An empty field has no text to format.
 void fitTextField(platform::TextField& field, int largest, int smallest, int limit, bool wrap);
 
+// Fits a one-line text whole into its field's box: the steps above first, on one line; where
+// the text is still wider than the box at the smallest size, smaller sizes down to `floor`,
+// each on one line if it fits there and else on two or more lines that fit the box's height.
+void fitWhole(platform::TextField& field, int largest, int smallest, int limit, double floor);
+
 }  // namespace qx::converter

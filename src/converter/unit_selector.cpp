@@ -117,14 +117,16 @@ void Quantorix::restoreSavedRows(std::size_t category) {
   // a unit in every category, rather than to the last, which is often the add row.
   auto checked = [&](int& saved, std::size_t count, const char* side) {
     if (saved >= 0 && static_cast<std::size_t>(saved) < count) return saved;
+    if (count == 0) return saved;  // an empty page has no row to fall back to
     converterLog(std::string("ligne ") + side + " " + std::to_string(saved) + " hors liste (" +
                  std::to_string(count) + " lignes) dans " + c.current_unit + " : ligne 0");
     saved = 0;
     return 0;
   };
   c.index_input = checked(c.index_key_input[category], in.rowCount(), "d'entree");
-  if (category == engine::kUserCategory &&
-      static_cast<std::size_t>(c.index_input) < c.list_user_user.size()) {
+  if (category == engine::kUserCategory) {
+    // The units that share the input unit's reference; none while the input is the add row,
+    // so the output page never lists the add row.
     conv.list_filtered = converter::filteredRows(conv.lists[category], c.list_user_user,
                                                  static_cast<std::size_t>(c.index_input));
     out.setData(*conv.list_filtered);
@@ -132,7 +134,9 @@ void Quantorix::restoreSavedRows(std::size_t category) {
   c.index_output = checked(c.index_key_output[category], out.rowCount(), "de sortie");
 
   if (const auto* row = rowAt(in, c.index_input)) setUnitButtonText("b_input", row->label2);
-  if (const auto* row = rowAt(out, c.index_output)) setUnitButtonText("b_output", row->label2);
+  // No output unit to name on an empty output page.
+  const auto* output = rowAt(out, c.index_output);
+  setUnitButtonText("b_output", output ? output->label2 : std::string());
   in.clearBand();
   in.setCurrentRow(c.index_input);
   out.clearBand();

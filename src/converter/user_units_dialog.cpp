@@ -18,6 +18,8 @@ using platform::TextField;
 namespace {
 
 constexpr platform::Rgb kActiveTab = 0xCCCCCC, kInactiveTab = 0x666666;
+// The reference field's look: white where it takes typing, grey where it only shows the key.
+constexpr platform::Rgb kEditableField = 0xFFFFFF, kReadOnlyField = 0xCCCCCC;
 constexpr const char* kTimes = "\u00D7";
 constexpr const char* kDivide = "\u00F7";
 constexpr const char* kInvalid = "Unvalid name or value. Check and retry.";
@@ -82,6 +84,7 @@ void Quantorix::add_unit() {
         .setText("Select a reference unit or enter a new one:");
     reference.setType(platform::TextFieldType::Input);
     reference.setSelectable(true);
+    reference.setBackground(true, kEditableField);
     reference.setText("sample reference unit name: meter [m]");
     converterField("UI_add_unit.new_unit_name_value").setText("sample unit name: kilometer [km]");
     converterField("UI_add_unit.new_unit_value_label").setText("1 reference unit");
@@ -96,6 +99,8 @@ void Quantorix::add_unit() {
     converterField("UI_add_unit.new_category_name_label").setText("Category selected:");
     reference.setType(platform::TextFieldType::Dynamic);
     reference.setSelectable(false);
+    // Grey as the converter's result field: nothing to type in here.
+    reference.setBackground(true, kReadOnlyField);
     reference.setText(config.converter.current_unit);
     converterField("UI_add_unit.new_unit_name_value").setText(samples.unitName);
     converterField("UI_add_unit.new_unit_value_label").setText(samples.valueLabel);

@@ -1,6 +1,7 @@
 // The two lists of the user-unit dialog, the reference-unit list over the add tab and the
-// remove-unit list of the remove tab, and the removal itself with its save and the saved
-// rows brought into line with the shortened list.
+// remove-unit list of the remove tab, and the removal itself with its save, the saved rows
+// brought into line with the shortened list and, for a shipped unit, the record that keeps
+// it from coming back at the next start.
 #include <exception>
 
 #include "converter/engine/categories.h"
@@ -8,6 +9,7 @@
 #include "converter/user_units_rules.h"
 #include "screens/overlay_builder.h"
 #include "screens/selector_layouts.h"
+#include "settings/removed_units.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -26,6 +28,7 @@ constexpr platform::Rgb kActiveTab = 0xCCCCCC, kInactiveTab = 0x666666;
 constexpr const char* kChooseToRemove = "Select a unit to remove";
 constexpr const char* kDestroyed = "Unit successfully destroyed";
 constexpr const char* kDestroyFailed = "Failed to destroy the unit.";
+constexpr const char* kChooseFirst = "Select a unit to remove first";
 constexpr int kCaptionLargest = 25, kCaptionSmallest = 12, kCaptionLimit = 32;
 
 }  // namespace
@@ -104,7 +107,8 @@ void Quantorix::remove_unit() {
   _navigatorUser = built.navigation;
   _inputlistUser = built.lists.empty() ? nullptr : built.lists[0];
   if (!built.complete()) converterLog("liste des unites a supprimer non construite : " + built.error);
-  conv.index_remove = 0;
+  // Nothing is chosen until the user picks a row: the button then removes nothing.
+  conv.index_remove = -1;
   inputListUser->setVisible(false);
 }
 
@@ -132,6 +136,10 @@ void Quantorix::b_remove_unit_UP(Event&) {
   if (!category) return;
   const bool user = *category == engine::kUserCategory;
   const std::size_t count = user ? c.list_user_user.size() : c.list_key_user[*category].size();
+  if (count > 0 && conv.index_remove < 0) {
+    showUserUnitMessage(kChooseFirst);
+    return;
+  }
   const std::size_t removed = static_cast<std::size_t>(conv.index_remove);
   if (conv.index_remove < 0 || removed >= count) {
     // Nothing of the category's own to take away: nothing changes and nothing is written.
@@ -148,7 +156,9 @@ void Quantorix::b_remove_unit_UP(Event&) {
       const std::size_t outputRecord =
           oldInput < count ? converter::recordOfOutputRow(c.list_user_user, oldInput, output)
                            : count;
+      const engine::UserRefUnit record = c.list_user_user[removed];
       c.list_user_user.erase(c.list_user_user.begin() + conv.index_remove);
+      settings::record_removal(c, record);
       input = converter::rowAfterRemoval(input, removed);
       const bool outputGone = outputRecord == removed || outputRecord >= count;
       const std::size_t newRecord = outputRecord > removed ? outputRecord - 1 : outputRecord;
@@ -158,7 +168,9 @@ void Quantorix::b_remove_unit_UP(Event&) {
                                                          newRecord);
     } else {
       auto& units = c.list_key_user[*category];
+      const engine::UserUnit unit = units[removed];
       units.erase(units.begin() + conv.index_remove);
+      settings::record_removal(c, *category, unit);
       const std::size_t row = engine::mat(*category).size() + removed;
       input = converter::rowAfterRemoval(input, row);
       output = converter::rowAfterRemoval(output, row);
@@ -180,7 +192,7 @@ void Quantorix::b_remove_unit_UP(Event&) {
       _inputlistUser->setCurrentRow(0);
       _inputlistUser->relayout();
     }
-    conv.index_remove = 0;
+    conv.index_remove = -1;
   } catch (const std::exception& error) {
     converterLog(std::string("suppression d'unite echouee : ") + error.what());
     showUserUnitMessage(kDestroyFailed);

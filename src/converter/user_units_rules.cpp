@@ -1,7 +1,6 @@
 #include "converter/user_units_rules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "converter/engine/number_parse.h"
 #include "converter/engine/number_text.h"
@@ -37,8 +36,9 @@ bool lessIgnoringCase(std::string_view a, std::string_view b) {
 
 bool validUserUnitInput(std::string_view name, std::string_view value,
                         std::string_view reference) {
+  // A value that is more than one numeral ("2,5", "3 m") would be cut to its first number.
   return !name.empty() && !value.empty() && !reference.empty() && reference != name &&
-         !std::isnan(engine::parseDecimal(value));
+         engine::isWholeDecimal(value);
 }
 
 void sortByReference(std::vector<engine::UserRefUnit>& records) {

@@ -18,8 +18,8 @@ namespace qx::converter {
 inline constexpr int kDialogRowSize = 16;
 
 // Name, value and reference (the Category key in a built-in category) as typed. Nothing is
-// trimmed; the value must start with a decimal numeral; the name must differ from the
-// reference, case mattering.
+// trimmed; the value must be one decimal numeral, white space at either end aside; the name
+// must differ from the reference, case mattering.
 bool validUserUnitInput(std::string_view name, std::string_view value, std::string_view reference);
 
 // Orders records by reference name, letters compared without case; records whose names are

@@ -4,6 +4,7 @@
 
 #include "converter/engine/number_text.h"
 #include "converter/engine/rounding.h"
+#include "periodic/data/field_conversion.h"
 
 namespace qx::periodic {
 
@@ -58,7 +59,24 @@ constexpr Label kBlock{{", Block ", ", Bloc ", ", Block "}};
 
 std::string textOf(const utils::Text& t) { return t.value_or(std::string()); }
 
-std::string number(double v) { return engine::numberText(v); }
+// What a line shows for a value that the data file does not give as a number.
+constexpr const char* kNoValue = "n/a";
+
+std::string number(double v) { return std::isnan(v) ? kNoValue : engine::numberText(v); }
+
+std::string_view trimmedField(std::string_view field) {
+  constexpr std::string_view kBlanks = " \t";
+  const std::size_t first = field.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return field.substr(first, field.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The weight as a number, else as the bracketed mass number the data file gives.
+std::string weightText(double weight, std::string_view weightField) {
+  if (!std::isnan(weight)) return number(weight);
+  if (!std::isnan(bracketedMassNumber(weightField))) return std::string(trimmedField(weightField));
+  return kNoValue;
+}
 
 // A line that the card leaves empty when the element has no value (0) for its property.
 std::string unlessZero(double property, const char* label, const std::string& value) {
@@ -76,7 +94,15 @@ std::string Phase(std::string_view state) {
   return "unknow";
 }
 
+double bracketedMassNumber(std::string_view weightField) {
+  const std::string_view t = trimmedField(weightField);
+  if (t.size() < 3 || t.front() != '[' || t.back() != ']') return std::nan("");
+  const double mass = fieldToDouble(t.substr(1, t.size() - 2));
+  return mass > 0 ? mass : std::nan("");
+}
+
 std::string temperatureTriple(double celsius) {
+  if (std::isnan(celsius)) return kNoValue;
   const double kelvin = engine::roundHalfUp((celsius + 273.15) * 100) / 100;
   return number(celsius) + ", " + number(kelvin) + ", " + number(Fahrenheit(celsius));
 }
@@ -85,8 +111,11 @@ double molarHeatCapacity(double specificHeat, double atomicWeight) {
   return engine::roundHalfUp(specificHeat * atomicWeight * 10) / 10;
 }
 
-CardTexts cardTexts(const utils::element& e, std::string_view language) {
+CardTexts cardTexts(const utils::element& e, std::string_view weightField,
+                    std::string_view language) {
   const Lang l = labelsFor(language);
+  const double weight = std::isnan(e.masse_atomique()) ? bracketedMassNumber(weightField)
+                                                       : e.masse_atomique();
   const std::string name = textOf(e.getNom(language));
   const std::string group = std::string(kGroup.text[l]) + textOf(e.groupe()) + kPeriod.text[l] +
                             std::to_string(e.periode()) + kBlock.text[l] + textOf(e.bloc());
@@ -96,7 +125,7 @@ CardTexts cardTexts(const utils::element& e, std::string_view language) {
       {"Tname", name},
       {"Tcategory", kCategory.text[l] + textOf(e.category())},
       {"Tgroup", group},
-      {"Tweight", kWeight.text[l] + number(e.masse_atomique())},
+      {"Tweight", kWeight.text[l] + weightText(e.masse_atomique(), weightField)},
       {"Tradius", unlessZero(e.rayon_atomique(), kRadius.text[l],
                              number(e.rayon_atomique() * 100))},
       {"TboilingT", unlessZero(e.TEbullition(), kBoiling.text[l],
@@ -107,7 +136,7 @@ CardTexts cardTexts(const utils::element& e, std::string_view language) {
       {"Tcapacity", unlessZero(e.capacite_calo(), kCapacity.text[l], number(e.capacite_calo()))},
       {"Tcapacitymolar",
        unlessZero(e.capacite_calo(), kMolar.text[l],
-                  number(molarHeatCapacity(e.capacite_calo(), e.masse_atomique())))},
+                  number(molarHeatCapacity(e.capacite_calo(), weight)))},
       {"Tconductivity", unlessZero(e.conductivity(), kConductivity.text[l],
                                    number(e.conductivity()))},
       {"TconductivityE", unlessZero(e.conductivityE(), kConductivityE.text[l],

@@ -1,5 +1,6 @@
 // The element detail card: its texts for one element, and its close button.
 #include "periodic/card_text.h"
+#include "periodic/data/element_columns.h"
 #include "periodic/data/shown_text.h"
 #include "platform/display/text_field.h"
 #include "shell/quantorix.h"
@@ -13,9 +14,18 @@ using platform::EventType;
 void Quantorix::detailT(std::int32_t k) {
   if (k < 1 || static_cast<std::size_t>(k) > elements.size()) return;
   const utils::element& r = elements[static_cast<std::size_t>(k - 1)];
-  for (const auto& [name, text] : periodic::cardTexts(r, config.language)) {
+  // The record keeps the weight as a number; a bracketed mass number is only in the line.
+  const auto line = static_cast<std::size_t>(k);
+  const std::string_view weight =
+      line < table.size() && periodic::column::kAtomicWeight < table[line].size()
+          ? std::string_view(table[line][periodic::column::kAtomicWeight])
+          : std::string_view();
+  for (const auto& [name, text] : periodic::cardTexts(r, weight, config.language)) {
     if (auto* field = dynamic_cast<platform::TextField*>(detail->childByName(name)))
       field->setText(periodic::shownText(text));
+    // An emptied line shows no band either.
+    if (DisplayObject* band = detail->childByName(std::string("bande_") + std::string(name)))
+      band->setVisible(!text.empty());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "periodic/data/shown_text.h"
 #include "platform/display/text_field.h"
 #include "platform/services/device.h"
+#include "screens/periodic_screen.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -19,9 +20,31 @@ using platform::TextField;
 
 namespace {
 
-constexpr platform::Rgb kGasSymbol = 0xFF0000;
-constexpr platform::Rgb kLiquidSymbol = 0x0033FF;
-constexpr platform::Rgb kOtherSymbol = 0x000000;
+constexpr platform::Rgb kGasSymbol = screens::kGasColour;
+constexpr platform::Rgb kLiquidSymbol = screens::kLiquidColour;
+constexpr platform::Rgb kOtherSymbol = screens::kSolidColour;
+
+// Sets a text's colour for the text it holds and the texts set later.
+void colour(TextField& field, platform::Rgb c) {
+  platform::TextFormat f = field.defaultTextFormat();
+  f.color = c;
+  field.setDefaultTextFormat(f);
+  platform::TextFormat only;
+  only.color = c;
+  if (field.length() > 0) field.setTextFormat(only);
+}
+
+// A tile's name at the largest size, in steps, that fits the tile's width.
+void fitTileName(TextField& nom, double scale) {
+  if (nom.length() == 0) return;
+  const double room = nom.boxWidth() - 2 * TextField::kGutter;
+  double shown = screens::kTileNameLargest;
+  for (; shown > screens::kTileNameSmallest; shown -= screens::kTileNameStep) {
+    nom.setTextFormat(platform::TextFormat::ofSize(shown / scale));
+    if (nom.textWidth() <= room) return;
+  }
+  nom.setTextFormat(platform::TextFormat::ofSize(screens::kTileNameSmallest / scale));
+}
 
 TextField* textChild(const DisplayObject& parent, std::string_view name) {
   return dynamic_cast<TextField*>(parent.childByName(name));
@@ -71,10 +94,24 @@ void Quantorix::initKsmall(DisplayObject& tile, std::int32_t k) {
       symbole->setY(6);
     }
   }
-  if (TextField* nom = textChild(tile, "nom"))
+  // A red symbol stands on a dark plate, the others on a light one; the other texts follow.
+  const bool dark = symbolColour(r.standardState()) == kGasSymbol;
+  if (DisplayObject* plate = tile.childByName(screens::kTilePlate))
+    plate->setTint(dark ? screens::kDarkPlate : screens::kLightPlate);
+  const platform::Rgb ink = dark ? screens::kInkOnDark : screens::kInkOnLight;
+  if (TextField* nom = textChild(tile, "nom")) {
     nom->setText(periodic::shownText(r.getNom(config.language).value_or("")));
-  if (TextField* numero = textChild(tile, "numero")) numero->setText(std::to_string(k));
-  if (TextField* bloc = textChild(tile, "bloc")) bloc->setText(periodic::shownText(r.bloc().value_or("")));
+    colour(*nom, ink);
+    fitTileName(*nom, tile.scaleX());
+  }
+  if (TextField* numero = textChild(tile, "numero")) {
+    numero->setText(std::to_string(k));
+    colour(*numero, ink);
+  }
+  if (TextField* bloc = textChild(tile, "bloc")) {
+    bloc->setText(periodic::shownText(r.bloc().value_or("")));
+    colour(*bloc, ink);
+  }
   if (DisplayObject* fond = tile.childByName("fond")) {
     const std::string bloc = r.bloc().value_or("");
     if (DisplayObject* fond1 = fond->childByName("fond1"))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qx::render {
 
@@ -51,9 +52,8 @@ void applyGlow(std::uint8_t* pixels, int width, int height, int stride,
       alpha[static_cast<std::size_t>(y) * width + x] = g.inner ? static_cast<std::uint8_t>(255 - a) : a;
     }
   }
-  // A box blur of radius r spreads a pixel over 2r + 1: blur sizes are those widths.
-  int rx = std::max(0, static_cast<int>(std::lround((g.blurX * scale - 1) / 2)));
-  int ry = std::max(0, static_cast<int>(std::lround((g.blurY * scale - 1) / 2)));
+  int rx = platform::glowBlurRadius(g.blurX, scale);
+  int ry = platform::glowBlurRadius(g.blurY, scale);
   boxBlur(alpha, width, height, rx, ry, std::max(1, g.quality));
   double cr = ((g.color >> 16) & 0xFF) / 255.0, cg = ((g.color >> 8) & 0xFF) / 255.0,
          cb = (g.color & 0xFF) / 255.0;
@@ -88,6 +88,49 @@ void applyGlow(std::uint8_t* pixels, int width, int height, int stride,
       row[x] = (to8(oa) << 24) | (to8(orr) << 16) | (to8(og) << 8) | to8(ob);
     }
   }
+}
+
+int glowSpreadPixels(const std::vector<platform::GlowFilter>& glows, double scale) {
+  int spread = 0;
+  for (const platform::GlowFilter& g : glows) {
+    int radius = std::max(platform::glowBlurRadius(g.blurX, scale), platform::glowBlurRadius(g.blurY, scale));
+    spread += radius * std::max(1, g.quality);
+  }
+  return spread;
+}
+
+void GlowCache::apply(std::uint8_t* pixels, int width, int height, int stride,
+                      const std::vector<platform::GlowFilter>& glows, double scale) {
+  if (width <= 0 || height <= 0 || glows.empty()) return;
+  const std::size_t bytes = static_cast<std::size_t>(stride) * height;
+  ++uses_;
+  for (Entry& e : entries_) {
+    if (e.width == width && e.height == height && e.stride == stride && e.scale == scale &&
+        platform::glowsDrawAlike(e.glows, glows, scale) &&
+        std::memcmp(e.before.data(), pixels, bytes) == 0) {
+      std::memcpy(pixels, e.after.data(), bytes);
+      e.lastUse = uses_;
+      return;
+    }
+  }
+  Entry fresh{width, height, stride, scale, glows, {}, {}, uses_};
+  fresh.before.assign(pixels, pixels + bytes);
+  for (const platform::GlowFilter& g : glows) applyGlow(pixels, width, height, stride, g, scale);
+  ++blurred_;
+  fresh.after.assign(pixels, pixels + bytes);
+  if (2 * bytes > kMaxBytes) return;  // too large to keep
+  // Make room: the pictures used longest ago go first.
+  auto held = [this] {
+    std::size_t sum = 0;
+    for (const Entry& e : entries_) sum += e.before.size() + e.after.size();
+    return sum;
+  };
+  while (!entries_.empty() && (entries_.size() >= kMaxEntries || held() + 2 * bytes > kMaxBytes)) {
+    entries_.erase(
+        std::min_element(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
+  }
+  entries_.push_back(std::move(fresh));
 }
 
 }  // namespace qx::render

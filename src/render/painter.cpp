@@ -131,7 +131,17 @@ bool hides(const DisplayObject& o, const Rect& area) {
       const Paint& p = it.paint;
       bool solid = (p.fill && p.fillAlpha >= 1 && !p.gradient) ||
                    (p.gradient && p.gradient->fromAlpha >= 1 && p.gradient->toAlpha >= 1);
-      if (it.kind == ShapeItem::Kind::Rect && solid && contains(it.rect, area)) return true;
+      if (!solid) continue;
+      if (it.kind == ShapeItem::Kind::Rect && contains(it.rect, area)) return true;
+      if (it.kind == ShapeItem::Kind::RoundRect) {
+        // Clear of the rounded corners: within the rectangle narrowed or lowered by the radius.
+        const Rect& r = it.rect;
+        const double rad = std::min({it.radius, r.w / 2, r.h / 2});
+        if (contains({r.x + rad, r.y, r.w - 2 * rad, r.h}, area) ||
+            contains({r.x, r.y + rad, r.w, r.h - 2 * rad}, area)) {
+          return true;
+        }
+      }
     }
   }
   const auto& kids = o.children();
@@ -167,19 +177,21 @@ void paintChildrenOf(const DisplayObject& o, cairo_t* cr,
 
 }  // namespace
 
-void Painter::paintContent(const DisplayObject& o, cairo_t* cr) const {
+void Painter::paintContent(const DisplayObject& o, cairo_t* cr, const PaintParts& parts) const {
   if (auto* shape = dynamic_cast<const Shape*>(&o)) {
-    paintShape(*shape, cr);
+    if (parts.shapes) paintShape(*shape, cr);
     return;
   }
+  const bool text = parts.texts && (!parts.textsOf || parts.textsOf(o));
   if (auto* field = dynamic_cast<const TextField*>(&o)) {
     double w = field->boxWidth(), h = field->boxHeight();
-    if (field->background()) {
+    if (field->background() && parts.shapes) {
       setRgb(cr, field->backgroundColor(), 1);
       cairo_rectangle(cr, 0, 0, w, h);
       cairo_fill(cr);
     }
-    if (field->border()) {
+    if (!parts.shapes && !text) return;
+    if (field->border() && parts.shapes) {
       setRgb(cr, *field->border(), 1);
       cairo_set_line_width(cr, 1);
       cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
@@ -193,7 +205,10 @@ void Painter::paintContent(const DisplayObject& o, cairo_t* cr) const {
     PangoRectangle logical;
     pango_layout_get_extents(lay, nullptr, &logical);
     double tw = static_cast<double>(logical.width) / PANGO_SCALE;
+    double th = static_cast<double>(logical.height) / PANGO_SCALE;
     double ox = TextField::kGutter;
+    // One line stands in the middle of a box taller than it; wrapped lines start at its top.
+    double oy = req.wrap ? TextField::kGutter : std::max(TextField::kGutter, (h - th) / 2);
     if (!req.wrap && req.align == Align::Center) ox = (w - tw) / 2;
     if (!req.wrap && req.align == Align::Right) ox = w - TextField::kGutter - tw;
     // Keep the caret in view when the text is wider than the box.
@@ -203,28 +218,32 @@ void Painter::paintContent(const DisplayObject& o, cairo_t* cr) const {
       double room = w - 2 * TextField::kGutter;
       if (cx + ox > room) ox = room - cx;
     }
-    if (field->selectionBegin() != field->selectionEnd() && field->hasFocus()) {
+    if (field->selectionBegin() != field->selectionEnd() && field->hasFocus() && parts.shapes) {
       double x1 = text_.caretX(req, field->selectionBegin()), x2 = text_.caretX(req, field->selectionEnd());
       setRgb(cr, 0x99CCFF, 0.8);
-      cairo_rectangle(cr, ox + x1, TextField::kGutter, x2 - x1,
-                      static_cast<double>(logical.height) / PANGO_SCALE);
+      cairo_rectangle(cr, ox + x1, oy, x2 - x1, th);
       cairo_fill(cr);
     }
-    cairo_move_to(cr, ox, TextField::kGutter);
+    if (!text) {
+      g_object_unref(lay);
+      cairo_restore(cr);
+      return;
+    }
+    cairo_move_to(cr, ox, oy);
     pango_cairo_show_layout(cr, lay);
     if (focused) {
       double cx = ox + text_.caretX(req, field->caretIndex());
       setRgb(cr, field->styleAt(0).color, 1);
       cairo_set_line_width(cr, 1.5);
-      cairo_move_to(cr, cx, TextField::kGutter + 1);
-      cairo_line_to(cr, cx, TextField::kGutter + static_cast<double>(logical.height) / PANGO_SCALE - 1);
+      cairo_move_to(cr, cx, oy + 1);
+      cairo_line_to(cr, cx, oy + th - 1);
       cairo_stroke(cr);
     }
     g_object_unref(lay);
     cairo_restore(cr);
     return;
   }
-  if (auto* rich = dynamic_cast<const RichText*>(&o)) {
+  if (auto* rich = dynamic_cast<const RichText*>(&o); rich && text) {
     PangoLayout* lay = text_.layout(rich->layoutRequest());
     cairo_save(cr);
     if (rich->vertical()) cairo_rotate(cr, -std::numbers::pi / 2);
@@ -235,7 +254,8 @@ void Painter::paintContent(const DisplayObject& o, cairo_t* cr) const {
   }
 }
 
-void Painter::paintObject(const DisplayObject& o, cairo_t* cr, bool highQuality) const {
+void Painter::paintObject(const DisplayObject& o, cairo_t* cr, bool highQuality,
+                          const PaintParts& parts) const {
   if (!o.visible() || !o.presentInParent()) return;
   cairo_save(cr);
   cairo_matrix_t m = toCairo(o.transform());
@@ -255,21 +275,24 @@ void Painter::paintObject(const DisplayObject& o, cairo_t* cr, bool highQuality)
   if (!seen) {
     // Skipped.
   } else if (needsGroup(o)) {
-    paintGrouped(o, cr, highQuality);
+    paintGrouped(o, cr, highQuality, parts);
   } else {
-    paintContent(o, cr);
-    paintChildrenOf(o, cr, [&](const DisplayObject& c) { paintObject(c, cr, highQuality); });
+    paintContent(o, cr, parts);
+    paintChildrenOf(o, cr, [&](const DisplayObject& c) { paintObject(c, cr, highQuality, parts); });
   }
   cairo_restore(cr);
 }
 
-void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality) const {
+void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality,
+                           const PaintParts& parts) const {
   // Paint the object alone into an image in device pixels, with room for its glows.
   cairo_matrix_t dm;
   cairo_get_matrix(cr, &dm);
   Matrix toDevice{dm.xx, dm.yx, dm.xy, dm.yy, dm.x0, dm.y0};
   double scale = std::sqrt(std::abs(dm.xx * dm.yy - dm.xy * dm.yx));
-  double pad = std::max(2.0, glowReach(o.filters()) * scale);
+  // Room for what the glows spread, in whole pixels: the picture keeps its size and place while
+  // a pulsing blur stays within its pixel step, so that its glowed copy can be used again.
+  double pad = 2 + glowSpreadPixels(o.filters(), scale);
   Rect box = toDevice.mapRect(o.localBounds());
   int x0 = static_cast<int>(std::floor(box.x - pad)), y0 = static_cast<int>(std::floor(box.y - pad));
   int w = static_cast<int>(std::ceil(box.w + 2 * pad)) + 1, h = static_cast<int>(std::ceil(box.h + 2 * pad)) + 1;
@@ -279,8 +302,8 @@ void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality
   cairo_set_antialias(g, highQuality ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
   cairo_translate(g, -x0, -y0);
   cairo_transform(g, &dm);
-  paintContent(o, g);
-  for (const auto& c : o.children()) paintObject(*c, g, highQuality);
+  paintContent(o, g, parts);
+  for (const auto& c : o.children()) paintObject(*c, g, highQuality, parts);
   cairo_destroy(g);
   if (o.tint()) {
     cairo_t* t = cairo_create(surf);
@@ -291,9 +314,8 @@ void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality
   }
   if (!o.filters().empty()) {
     cairo_surface_flush(surf);
-    for (const auto& f : o.filters()) {
-      applyGlow(cairo_image_surface_get_data(surf), w, h, cairo_image_surface_get_stride(surf), f, scale);
-    }
+    glows_.apply(cairo_image_surface_get_data(surf), w, h, cairo_image_surface_get_stride(surf),
+                 o.filters(), scale);
     cairo_surface_mark_dirty(surf);
   }
   cairo_save(cr);
@@ -304,16 +326,20 @@ void Painter::paintGrouped(const DisplayObject& o, cairo_t* cr, bool highQuality
   cairo_surface_destroy(surf);
 }
 
-void Painter::paintStage(const Stage& stage, cairo_t* cr) const {
+void Painter::paintStage(const Stage& stage, cairo_t* cr) const { paintStage(stage, cr, {}); }
+
+void Painter::paintStage(const Stage& stage, cairo_t* cr, const PaintParts& parts) const {
   bool high = stage.quality() == Quality::High;
   cairo_save(cr);
   cairo_set_antialias(cr, high ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
-  setRgb(cr, kStageColor, 1);
-  cairo_rectangle(cr, 0, 0, Stage::kWidth, Stage::kHeight);
-  cairo_fill(cr);
+  if (parts.shapes) {
+    setRgb(cr, kStageColor, 1);
+    cairo_rectangle(cr, 0, 0, Stage::kWidth, Stage::kHeight);
+    cairo_fill(cr);
+  }
   cairo_rectangle(cr, 0, 0, Stage::kWidth, Stage::kHeight);
   cairo_clip(cr);
-  paintChildrenOf(stage, cr, [&](const DisplayObject& c) { paintObject(c, cr, high); });
+  paintChildrenOf(stage, cr, [&](const DisplayObject& c) { paintObject(c, cr, high, parts); });
   cairo_restore(cr);
 }
 

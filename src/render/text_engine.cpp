@@ -11,11 +11,15 @@ namespace qx::render {
 
 namespace {
 
-// Where Debian's fonts-dejavu-core puts the faces the app uses.
-constexpr const char* kFontDirs[] = {"/usr/share/fonts/truetype/dejavu"};
-// The condensed pair is the narrow face of the constants legend.
+// Where Debian's fonts-dejavu-core and fonts-open-sans put the faces the app uses.
+constexpr const char* kFontDirs[] = {"/usr/share/fonts/truetype/dejavu",
+                                     "/usr/share/fonts/truetype/open-sans"};
+// The condensed pair is the narrow face of the constants legend; Open Sans Bold, the packaged
+// heir of the handheld face the period caption asks for, sets that caption, and its condensed
+// cut the tile names, which must fit a tile 40 units wide.
 constexpr const char* kFontNames[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-                                      "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"};
+                                      "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf",
+                                      "OpenSans-Bold.ttf", "OpenSans-CondBold.ttf"};
 
 std::size_t byteOffset(const std::string& s, std::size_t chars) {
   return platform::utf8Offset(s, chars);

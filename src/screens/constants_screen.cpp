@@ -22,7 +22,6 @@ namespace {
 // The legend's second face: narrow, so that its names at 26 keep the long lines short.
 constexpr const char* kNarrowFace = "DejaVu Sans Condensed";
 constexpr Rgb kTabIdle = 0x999999;
-constexpr Rgb kTabText = 0x111111;
 
 // The constant button at the top, between the arrows' touch areas, and the value at the
 // bottom, where it stays in view below an open constant selector (525 x 420 from the corner).
@@ -49,11 +48,13 @@ void drawTab(Clip& panel, const TextMetrics& metrics, std::string name, const ch
   auto& tab = panel.make<Clip>(std::move(name));
   tab.setPosition(x, 0);
   tab.setMouseChildren(false);
-  tab.make<Shape>("sub_onglet").path(tabShape(w, kTabH, 10), Paint::solid(kTabIdle));
+  tab.make<Shape>("body").path(tabShape(w, kTabH, 10), Paint::solid(MC_constantes_2::kTabBody));
+  tab.make<Shape>("sub_onglet")
+      .path(tabShape(w, kTabH, 10), Paint::solid(kTabIdle, MC_constantes_2::kTabFaceAlpha));
   TextStyle s;
   s.size = 17;
   s.bold = true;
-  s.color = kTabText;
+  s.color = look::kWhite;
   s.align = Align::Center;
   addLine(tab, metrics, "caption", s, 0, kTabH / 2, w, caption);
 }

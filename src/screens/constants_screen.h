@@ -19,6 +19,10 @@ class MC_constantes_2 : public platform::Clip {
   static constexpr int kConditionsFrame = 2;
   // The room the legend is fitted into, in the panel's coordinates.
   static constexpr double kLegendX = 14, kLegendY = 50, kLegendW = 748, kLegendH = 306;
+  // A tab: a fixed body under its face `sub_onglet`, which the logic tints light or dark
+  // grey and which shows at this strength, so that the white caption reads on either.
+  static constexpr platform::Rgb kTabBody = 0x1A212B;
+  static constexpr double kTabFaceAlpha = 0.4;
 
   explicit MC_constantes_2(const platform::TextMetrics& metrics);
 };

@@ -25,6 +25,11 @@ constexpr Rgb kPanel = 0x18212B;
 constexpr Rgb kWhite = 0xFFFFFF, kInk = 0x0B1622, kMuted = 0x8393A4;
 constexpr Rgb kAmber = 0xFFCC00;
 constexpr Rgb kButtonTop = 0x34424F, kButtonBottom = 0x26313D, kButtonEdge = 0x46566A;
+constexpr Rgb kLitKey = 0x161C24;
+// The dialog's tabs: a fixed body under a face that the logic tints light or dark grey, seen
+// through, so that the white caption reads on either.
+constexpr Rgb kTabBody = 0x1A212B;
+constexpr double kTabFaceAlpha = 0.4;
 
 // Category grid: four rows of eight between the arrow buttons.
 constexpr double kGridLeft = 49, kGridTop = 6, kCategoryW = 86, kCategoryH = 40;
@@ -33,11 +38,12 @@ constexpr std::size_t kPerRow = 8;
 
 // The conversion column beside the keypad.
 constexpr double kColumnX = 12, kColumnW = 372;
-constexpr double kFieldW = 300, kFieldH = 46;
+// The field holds the widest number text ("-1.7976931348623157E+308") at its smallest size.
+constexpr double kFieldW = 312, kFieldH = 46;
 constexpr double kUnitButtonH = 52;
 
-// Keypad keys.
-constexpr double kKey = 60, kKeyPitch = 65;
+// Keypad keys: clear of the strip of powers below them.
+constexpr double kKey = 56, kKeyPitch = 61;
 
 // Readable names of the categories, in the order of the category keys.
 constexpr std::array<std::pair<std::string_view, std::string_view>, engine::kCategoryCount>
@@ -271,8 +277,10 @@ Clip& drawKey(Clip& numpad, const TextMetrics& metrics, std::string name, int co
   auto& idle = key.make<Shape>("face");
   idle.roundRect(0, 0, kKey, kKey, 10, Paint::solid(look.bottom));
   idle.setFrames(1, 1);
+  // Lit: a dark face in an amber ring, on which the amber highlighted label and the white
+  // idle label (copy and paste show it there after a release) both read well.
   auto& over = key.make<Shape>("face_over");
-  over.roundRect(0, 0, kKey, kKey, 10, Paint::solid(0xFFCC00).withStroke(0xFFF0B3, 1.5));
+  over.roundRect(1.5, 1.5, kKey - 3, kKey - 3, 9, Paint::solid(kLitKey).withStroke(kAmber, 3));
   over.setFrames(2, 2);
 
   const bool bold = size < 20;
@@ -280,7 +288,7 @@ Clip& drawKey(Clip& numpad, const TextMetrics& metrics, std::string name, int co
   const Rect box{0, std::floor((kKey - h) / 2), kKey, h};
   const TextStyle idleStyle{.size = size, .color = kWhite, .align = Align::Center, .bold = bold};
   TextStyle selStyle = idleStyle;
-  selStyle.color = kInk;
+  selStyle.color = kAmber;
   auto& chiffre = label(key, metrics, "chiffre", box, idleStyle, caption);
   auto& sel = label(key, metrics, "chiffreSel", box, selStyle, shown.empty() ? caption : shown);
   sel.setVisible(false);
@@ -350,24 +358,27 @@ void drawPrefixes(Clip& screen, const TextMetrics& metrics) {
   strip.setRuns(runsWith(spaces));
   while (spaces < 8) {
     strip.setRuns(runsWith(spaces + 1));
-    if (strip.extent().width > Stage::kWidth - 24) {
+    if (strip.extent().width > mc_converter_12::kStripRoom.w) {
       strip.setRuns(runsWith(spaces));
       break;
     }
     ++spaces;
   }
-  strip.setPosition((Stage::kWidth - strip.extent().width) / 2, 449);
+  const Rect& room = mc_converter_12::kStripRoom;
+  strip.setPosition(std::round((Stage::kWidth - strip.extent().width) / 2),
+                    std::round(room.y + (room.h - strip.extent().height) / 2));
 }
 
 // The dialog's tab: a face `sub_onglet` that the logic tints light or dark grey.
 void drawTab(Clip& dialog, const TextMetrics& metrics, std::string name, std::string caption,
              double x) {
   auto& tab = buttonClip(dialog, std::move(name), x, 50);
+  tab.make<Shape>("body").path(topRounded(0, 0, 190, 42, 10), Paint::solid(kTabBody));
   auto& face = tab.make<Shape>("sub_onglet");
-  face.path(topRounded(0, 0, 190, 42, 10), Paint::solid(0x999999));
+  face.path(topRounded(0, 0, 190, 42, 10), Paint::solid(0x999999, kTabFaceAlpha));
   const Rect box{0, 0, 190, 42};
   auto& text = label(tab, metrics, "caption", box,
-                     {.size = 16, .color = 0x111111, .align = Align::Center, .bold = true},
+                     {.size = 16, .color = kWhite, .align = Align::Center, .bold = true},
                      std::move(caption));
   centreVertically(text, box);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/display/clip.h"
+#include "platform/display/geometry.h"
 #include "platform/display/text_metrics.h"
 
 namespace qx::screens {
@@ -19,6 +20,8 @@ class mc_converter_12 : public platform::Clip {
   // the focus.
   static constexpr double kKeypadX = 398;
   static constexpr double kKeypadY = 184;
+  // The band at the foot of the screen, below the keypad, that the strip of powers keeps to.
+  static constexpr platform::Rect kStripRoom{12, 440, 776, 40};
 
   // The text fields measure their texts with these metrics for as long as the screen lives.
   explicit mc_converter_12(const platform::TextMetrics& metrics);

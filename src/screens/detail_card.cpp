@@ -37,7 +37,8 @@ void addColumn(Clip& card, const TextMetrics& metrics, const char* const (&names
 
 std::unique_ptr<Clip> drawDetailCard(const TextMetrics& metrics) {
   auto card = std::make_unique<Clip>("detail");
-  card->setPosition(40, 24);
+  // High enough to cover the screen's heading whole: no slice of it shows above the card.
+  card->setPosition(40, 8);
   addRoundRect(*card, "fond", {0, 0, kCardW, kCardH}, look::kRadius,
                gradientPaint(look::kPanel, look::kDeep).withStroke(look::kPanelEdge, 1.5));
   // The element's face: its symbol large on an amber tile, the number above, the name beside.

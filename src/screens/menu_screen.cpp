@@ -127,7 +127,8 @@ TextField& addOperand(DisplayObject& panel, const TextMetrics& m, const std::str
   s.size = 24;
   s.color = look::kInk;
   s.bold = !editable;
-  TextField& f = addLine(panel, m, name, s, box.x + 8, box.y + box.h / 2, box.w - 16);
+  // The whole box but a margin: one line stands in its middle, a long result takes two.
+  TextField& f = addText(panel, m, name, s, {box.x + 8, box.y + 2, box.w - 16, box.h - 4});
   f.setType(editable ? TextFieldType::Input : TextFieldType::Dynamic);
   f.setSelectable(!editable);
   f.setHitArea(&frame);
@@ -218,11 +219,12 @@ void drawKeypad(MainDrawing& d, const TextMetrics& m) {
 
 void drawMenu(MainDrawing& d, const TextMetrics& m) {
   drawTitle(d, m);
-  drawToolButton(d, m, "menu_converter", 0, 0x1E88E5, "⇄", "Unit converter",
+  // Accents dark enough for the white glyphs on them.
+  drawToolButton(d, m, "menu_converter", 0, 0x1565C0, "⇄", "Unit converter",
                  "29 quantities, 512 units");
   drawToolButton(d, m, "menu_constants", 1, 0x7E57C2, "ℏ", "Physical constants",
                  "335 reference values");
-  drawToolButton(d, m, "menu_periodic", 2, 0x26A269, "Fe", "Periodic table",
+  drawToolButton(d, m, "menu_periodic", 2, 0x1B7340, "Fe", "Periodic table",
                  "118 elements in detail");
   drawVersion(d, m);
   drawExitButton(d, m);

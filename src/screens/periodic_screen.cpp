@@ -5,6 +5,7 @@
 
 #include "periodic/grid_place.h"
 #include "periodic/tile_names.h"
+#include "screens/periodic_screen.h"
 #include "screens/look.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
@@ -20,6 +21,8 @@ namespace {
 // the grid's code gives them (the last six symbols at 22) while 18 columns fit the screen.
 constexpr double kTileScale = 0.5;
 constexpr double kTileW = 80, kTileH = 82;
+constexpr double kPlateInset = 4;
+constexpr double kTileNumberSize = kTileTextMinimum / kTileScale;
 constexpr double kGridX = 46, kGridY = 58;
 constexpr double kPitchX = 41, kPitchY = 43;
 constexpr double kInnerRowsGap = 10;  // between period 7 and the lanthanides
@@ -39,6 +42,11 @@ TextStyle style(double size, Rgb colour, bool bold = false, Align align = Align:
   return s;
 }
 
+// A tile's name, at its largest size; the grid's code fits it to the tile.
+TextStyle tileName(Rgb colour) {
+  return style(kTileNameLargest / kTileScale, colour, false, Align::Center);
+}
+
 void drawTile(Clip& screen, const TextMetrics& metrics, const char* name, int position) {
   const periodic::GridPlace place = periodic::gridPlace(position);
   auto& tile = screen.make<Clip>(name);
@@ -46,15 +54,25 @@ void drawTile(Clip& screen, const TextMetrics& metrics, const char* name, int po
   tile.setScale(kTileScale, kTileScale);
   // The tile answers the pointer as one piece, whichever of its texts is under it.
   tile.setMouseChildren(false);
+  // The category's tint rings a plate on which the texts stand; the plate is light or dark
+  // after the symbol's colour, so that the state colours of the symbols read on it.
   auto& fond = tile.make<Clip>("fond");
   addRoundRect(fond, "fond1", {0, 0, kTileW, kTileH}, 10, Paint::solid(kUnfilledTile));
-  addRoundRect(fond, "fond2", {4, 74, kTileW - 8, 5}, 2.5, Paint::solid(look::kWhite, 0.9));
-  addText(tile, metrics, "symbole", style(30, look::kInk, true, Align::Center),
-          {0, 12, kTileW, 40});
-  addText(tile, metrics, "nom", style(10, look::kInk, false, Align::Center), {0, 46, kTileW, 16});
-  addText(tile, metrics, "numero", style(11, look::kInk), {4, 58, 40, 16},
-          std::to_string(position));
-  addText(tile, metrics, "bloc", style(11, look::kInk, false, Align::Right), {40, 58, 36, 16});
+  addRoundRect(fond, "fond2", {4, 76, kTileW - 8, 4}, 2, Paint::solid(look::kWhite, 0.9));
+  addRoundRect(tile, kTilePlate, {kPlateInset, kPlateInset, kTileW - 2 * kPlateInset, 70}, 7,
+               Paint::solid(kLightPlate));
+  const double inner = kTileW - 2 * kPlateInset;
+  addText(tile, metrics, "symbole", style(26, kInkOnLight, true, Align::Center),
+          {0, 2, kTileW, 34});
+  auto& nom = addText(tile, metrics, "nom", tileName(kInkOnLight), {kPlateInset, 27, inner, 26});
+  // Narrow, so that long names keep a larger size.
+  TextFormat narrow = nom.defaultTextFormat();
+  narrow.face = kTileNameFace;
+  nom.setDefaultTextFormat(narrow);
+  addText(tile, metrics, "numero", style(kTileNumberSize, kInkOnLight),
+          {kPlateInset + 2, 50, 36, 24}, std::to_string(position));
+  addText(tile, metrics, "bloc", style(kTileNumberSize, kInkOnLight, false, Align::Right),
+          {kTileW / 2, 50, inner / 2 - 2, 24});
 }
 
 // The zoom box: frame 1 for the numbers up to 112, frame 2, with a smaller symbol, above.
@@ -96,39 +114,53 @@ void drawLegend(Clip& screen, const TextMetrics& metrics) {
     const double y = (i % 6) * rowH;
     addRoundRect(legend, "swatch", {x, y + 3, 11, 11}, 2.5,
                  Paint::solid(utils::element::getCouleur(kCategories[i])));
-    addText(legend, metrics, "label", style(9, look::kMist), {x + 15, y, colW - 18, rowH},
+    addText(legend, metrics, "label", style(10, look::kMist), {x + 15, y, colW - 18, rowH},
             kShownAs[i]);
   }
-  // The symbols' colours tell the state at standard conditions.
-  const double y = 6 * rowH + 4;
-  addText(legend, metrics, "etat_g", style(9, 0xFF5A5A, true), {0, y, 60, rowH}, "Gas");
-  addText(legend, metrics, "etat_l", style(9, 0x6D8CFF, true), {44, y, 60, rowH}, "Liquid");
-  addText(legend, metrics, "etat_s", style(9, look::kWhite, true), {100, y, 60, rowH}, "Solid");
-  addText(legend, metrics, "aide", style(9, look::kMist), {150, y, 130, rowH},
+  // The symbols' colours tell the state at standard conditions: each word in its colour on
+  // the plate the tiles show it on.
+  const double y = 6 * rowH + 3;
+  struct State {
+    const char* name;
+    const char* word;
+    Rgb colour, plate;
+    double x, w;
+  };
+  const State states[] = {{"etat_g", "Gas", kGasColour, kDarkPlate, 0, 34},
+                          {"etat_l", "Liquid", kLiquidColour, kLightPlate, 38, 46},
+                          {"etat_s", "Solid", kSolidColour, kLightPlate, 88, 42}};
+  for (const State& st : states) {
+    addRoundRect(legend, std::string(st.name) + "_plaque", {st.x, y, st.w, rowH}, 3,
+                 Paint::solid(st.plate));
+    addText(legend, metrics, st.name, style(10, st.colour, true, Align::Center),
+            {st.x, y, st.w, rowH}, st.word);
+  }
+  addText(legend, metrics, "aide", style(10, look::kMist), {136, y, 150, rowH},
           "Tap the box for details");
 }
 
 void drawPeriods(Clip& screen, const TextMetrics& metrics) {
   for (int row = 1; row <= 7; ++row) {
     addText(screen, metrics, "periode_" + std::to_string(row),
-            style(11, look::kMist, true, Align::Right), {kGridX - 22, rowY(row) + 11, 18, 18},
+            style(11, look::kMist, true, Align::Right), {kGridX - 26, rowY(row) + 11, 22, 18},
             std::to_string(row));
   }
   // The caption of the period numbers, read upward along them.
   auto& caption = screen.make<RichText>(metrics, "legende_periode");
   RunStyle rs;
-  rs.face = "Droid Sans";
+  rs.face = kPeriodCaptionFace;
   rs.size = 10;
   rs.color = 0xFFFFFF;
   rs.bold = true;
   caption.setRuns({{"Periode", rs}});
   caption.setVertical(true);
   caption.setAlign(Align::Right);
-  // Unwrapped: the word is longer than the caption's box and must not break. It stands
-  // centred on period 4, its end toward the top.
-  caption.setPosition(8, rowY(4) + 20 + caption.extent().width / 2);
+  // Read upward, it ends at the top of its box: its first letter lies the text's length below.
+  const Rect& box = kPeriodCaptionBox;
+  caption.setPosition(box.x + (box.w - caption.extent().height) / 2,
+                      box.y + caption.extent().width);
   // Where the two inner rows belong in periods 6 and 7.
-  const TextStyle mark = style(9, look::kMist, false, Align::Center);
+  const TextStyle mark = style(9.5, look::kMist, false, Align::Center);
   addRoundRect(screen, "renvoi_6", {columnX(3), rowY(6), kTileW / 2, kTileH / 2}, 5,
                Paint::outline(look::kPanelEdge, 1.5));
   addText(screen, metrics, "renvoi_6_texte", mark, {columnX(3), rowY(6) + 12, kTileW / 2, 16},

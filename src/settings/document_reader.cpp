@@ -73,6 +73,19 @@ void readUserUnits(const pugi::xml_node& root, SettingsDocument& doc) {
   }
 }
 
+// Only a document of this version writes removed_units; an older reader passes it over.
+void readRemovedUnits(const pugi::xml_node& root, SettingsDocument& doc) {
+  for (pugi::xml_node list : root.children("removed_units")) {
+    for (pugi::xml_node unit : list.children("unit")) {
+      doc.removedUnits.push_back(
+          {attribute(unit, "Category"),
+           {attribute(unit, "UnitName"), attribute(unit, "UnitValue"),
+            attribute(unit, "UnitReference"), attribute(unit, "UnitOperator")},
+           attribute(unit, "Version")});
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<SettingsDocument> parse_document(std::string_view text, platform::Log& log) {
@@ -95,6 +108,7 @@ std::optional<SettingsDocument> parse_document(std::string_view text, platform::
   readPrefs(root, doc);
   readSavedRows(root, doc);
   readUserUnits(root, doc);
+  readRemovedUnits(root, doc);
   return doc;
 }
 

@@ -52,6 +52,25 @@ void writeUserUnits(XmlLines& xml, const ConverterState& c) {
   xml.close("UserUnit_user");
 }
 
+// Last, and only when there is a removal to keep: a document without one is laid out as
+// before, and an older reader passes the element over.
+void writeRemovedUnits(XmlLines& xml, const ConverterState& c) {
+  if (c.removed_shipped.empty()) return;
+  xml.open("removed_units");
+  for (const RemovedUnit& r : c.removed_shipped) {
+    XmlLines::Attributes attributes{{"Category", r.category},
+                                    {"UnitName", r.unit.name},
+                                    {"UnitValue", r.unit.value}};
+    if (r.category == engine::kCategoryKeys[engine::kUserCategory]) {
+      attributes.push_back({"UnitReference", r.unit.reference});
+      attributes.push_back({"UnitOperator", r.unit.op});
+    }
+    attributes.push_back({"Version", r.version});
+    xml.empty("unit", attributes);
+  }
+  xml.close("removed_units");
+}
+
 }  // namespace
 
 std::string write_document(const SettingsState& state) {
@@ -60,6 +79,7 @@ std::string write_document(const SettingsState& state) {
   writePrefs(xml, state);
   writeConverterIndex(xml, state.converter);
   writeUserUnits(xml, state.converter);
+  writeRemovedUnits(xml, state.converter);
   xml.close("root");
   return xml.finish(kDeclaration);
 }

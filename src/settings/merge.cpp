@@ -1,10 +1,17 @@
 #include "settings/merge.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 
 #include "converter/engine/number_parse.h"
+#include "converter/engine/unit_matrix.h"
 #include "platform/services/device.h"
+#include "settings/mended_shipped.h"
+#include "settings/merge_rows.h"
+#include "settings/removed_units.h"
 #include "settings/saved_row.h"
 
 namespace qx::settings {
@@ -74,9 +81,8 @@ void mergeVersionPair(SettingsState& s, const SettingsDocument& user,
   if (auto t = from.pref("versionT")) s.versionT = std::string(*t);
 }
 
-void mergeSavedRows(ConverterState& c, const SettingsDocument& user,
-                    const SettingsDocument& defaults, platform::Log& log) {
-  const auto& units = user.units.empty() ? defaults.units : user.units;
+void mergeSavedRows(ConverterState& c, const std::vector<SettingsDocument::SavedRows>& units,
+                    platform::Log& log) {
   for (const auto& u : units) {
     auto i = categoryIndex(u.nom);
     if (!i) {
@@ -93,7 +99,20 @@ bool takesUserUnits(std::size_t category) {
   return kCategoryKeys[category] != "temperature" && kCategoryKeys[category] != "fuel_economy";
 }
 
+std::string versionText(const SettingsDocument& doc) {
+  return std::string(doc.pref("version").value_or(""));
+}
+
+template <class T>
+bool holds(const std::vector<T>& list, const T& unit) {
+  return std::find(list.begin(), list.end(), unit) != list.end();
+}
+
+// The shipped units, then the stored ones; the first of each set of equal units stays. A
+// shipped unit that the user removed is left out, unless the stored list holds it again
+// (the user added it back), so that merging a merged document changes nothing.
 void mergeUserUnits(ConverterState& c, const SettingsDocument& user,
+                    const std::vector<engine::UserRefUnit>& userRecords,
                     const SettingsDocument& defaults, platform::Log& log) {
   for (std::size_t i = 0; i < engine::kUserCategory; ++i) {
     if (!takesUserUnits(i)) {
@@ -103,14 +122,54 @@ void mergeUserUnits(ConverterState& c, const SettingsDocument& user,
       continue;
     }
     auto& list = c.list_key_user[i];
-    list.insert(list.end(), defaults.userUnits[i].begin(), defaults.userUnits[i].end());
-    list.insert(list.end(), user.userUnits[i].begin(), user.userUnits[i].end());
+    const auto& stored = user.userUnits[i];
+    for (const auto& u : defaults.userUnits[i]) {
+      if (!is_removed(c.removed_shipped, kCategoryKeys[i], u) || holds(stored, u)) {
+        list.push_back(u);
+      }
+    }
+    list.insert(list.end(), stored.begin(), stored.end());
     remove_doublons(list);
   }
   auto& refs = c.list_user_user;
-  refs.insert(refs.end(), defaults.userRefUnits.begin(), defaults.userRefUnits.end());
-  refs.insert(refs.end(), user.userRefUnits.begin(), user.userRefUnits.end());
+  for (const auto& r : defaults.userRefUnits) {
+    if (!is_removed(c.removed_shipped, r) || holds(userRecords, r)) refs.push_back(r);
+  }
+  refs.insert(refs.end(), userRecords.begin(), userRecords.end());
   if (refs.size() > 1) remove_doublons(refs);
+}
+
+// A document's saved rows named units of that document's own lists; they now name the
+// same units in the merged lists.
+void followSavedRows(ConverterState& c, const std::vector<engine::UserUnit>* before,
+                     std::span<const engine::UserRefUnit> beforeRecords, int& input, int& output,
+                     std::size_t category) {
+  if (category == engine::kUserCategory) {
+    std::tie(input, output) = follow_user_rows(input, output, beforeRecords, c.list_user_user);
+    return;
+  }
+  if (!takesUserUnits(category) || before == nullptr) return;
+  const std::size_t n = engine::mat(category).size();
+  input = follow_row(input, n, *before, c.list_key_user[category], true);
+  output = follow_row(output, n, *before, c.list_key_user[category], true);
+}
+
+void followAllSavedRows(ConverterState& c, const SettingsDocument& user,
+                        const std::vector<engine::UserRefUnit>& userRecords,
+                        const SettingsDocument& defaults,
+                        const std::vector<engine::UserRefUnit>& defaultRecords) {
+  // The saved rows came from one document, the current pair from the user's prefs.
+  const bool rowsFromUser = !user.units.empty();
+  const SettingsDocument& rowsDoc = rowsFromUser ? user : defaults;
+  const auto& rowsRecords = rowsFromUser ? userRecords : defaultRecords;
+  for (std::size_t i = 0; i < engine::kCategoryCount; ++i) {
+    const auto* before = i < engine::kUserCategory ? &rowsDoc.userUnits[i] : nullptr;
+    followSavedRows(c, before, rowsRecords, c.index_key_input[i], c.index_key_output[i], i);
+  }
+  if (const auto current = categoryIndex(c.current_unit)) {
+    const auto* before = *current < engine::kUserCategory ? &user.userUnits[*current] : nullptr;
+    followSavedRows(c, before, userRecords, c.index_input, c.index_output, *current);
+  }
 }
 
 }  // namespace
@@ -119,8 +178,15 @@ void merge_config(SettingsState& state, const SettingsDocument& user,
                   const SettingsDocument& defaults, platform::Log& log) {
   mergePrefs(state, user, log);
   mergeVersionPair(state, user, defaults);
-  mergeSavedRows(state.converter, user, defaults, log);
-  mergeUserUnits(state.converter, user, defaults, log);
+  ConverterState& c = state.converter;
+  mergeSavedRows(c, user.units.empty() ? defaults.units : user.units, log);
+
+  const auto userRecords = mend_shipped_records(user.userRefUnits, defaults.userRefUnits);
+  const auto& defaultRecords = defaults.userRefUnits;
+  c.shipped = {true, versionText(defaults), defaults.userUnits, defaults.userRefUnits};
+  c.removed_shipped = standing_removals(user.removedUnits, c.shipped.version, log);
+  mergeUserUnits(c, user, userRecords, defaults, log);
+  followAllSavedRows(c, user, userRecords, defaults, defaultRecords);
 }
 
 void remove_doublons(std::vector<engine::UserUnit>& list) {

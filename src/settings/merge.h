@@ -16,9 +16,17 @@ namespace qx::settings {
 // Merges the user's document over the default one into the state (both must be present; the
 // two may be the same document). Preferences come from the user's document, the version pair
 // from whichever the version rule picks, saved rows from one document only, user units from
-// the default document first and the user's after them, duplicates removed. What a hand-edited
-// document holds that the system cannot use (unknown names, a current_unit that is no
-// category, user units for temperature or fuel_economy) is skipped with one debug line.
+// the default document first and the user's after them, duplicates removed.
+// - A shipped unit that the user removed under the shipped document's present version text
+//   is left out of the default document's units, unless the user's own list holds it again;
+//   removals made under another version lapse and are not kept.
+// - A stored copy of a shipped record that the shipped document now holds mended gives way
+//   to the mended one.
+// - Every saved row, and the current pair, names afterwards the unit it named in the document
+//   it came from, wherever that unit still is.
+// What a hand-edited document holds that the system cannot use (unknown names, a
+// current_unit that is no category, user units for temperature or fuel_economy) is skipped
+// with one debug line.
 void merge_config(SettingsState& state, const SettingsDocument& user,
                   const SettingsDocument& defaults, platform::Log& log);
 

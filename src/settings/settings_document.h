@@ -9,6 +9,7 @@
 
 #include "converter/engine/categories.h"
 #include "converter/engine/user_units.h"
+#include "settings/shipped_units.h"
 
 namespace qx::settings {
 
@@ -31,6 +32,8 @@ struct SettingsDocument {
   std::array<std::vector<engine::UserUnit>, engine::kUserCategory> userUnits;
   // The unit children of every UserUnit_user.
   std::vector<engine::UserRefUnit> userRefUnits;
+  // The unit children of every removed_units: shipped units the user removed.
+  std::vector<RemovedUnit> removedUnits;
 
   // Text of the first prefs child of that name, if there is one.
   std::optional<std::string_view> pref(std::string_view name) const {

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "converter/engine/categories.h"
 #include "converter/engine/user_units.h"
+#include "settings/shipped_units.h"
 
 namespace qx::settings {
 
@@ -23,6 +23,11 @@ struct ConverterState {
   // list_<key>_user of the 29 built-in categories ("user" has list_user_user instead).
   std::array<std::vector<engine::UserUnit>, engine::kUserCategory> list_key_user;
   std::vector<engine::UserRefUnit> list_user_user;
+  // What the shipped default document brought this run; not written.
+  ShippedUnits shipped;
+  // Shipped units the user removed; written, so that the merge leaves them out at the next
+  // start while the shipped document's version text stays the one they were removed under.
+  std::vector<RemovedUnit> removed_shipped;
 
   bool operator==(const ConverterState&) const = default;
 };
@@ -38,15 +43,6 @@ struct SettingsState {
 
   bool operator==(const SettingsState&) const = default;
 };
-
-// Saved rows come from a document the user may have edited. The merge keeps them at 0 or
-// above; it cannot know how many rows a category has, so whoever shows a category clamps
-// them against its row count with this before using one.
-constexpr int clamp_row(int row, std::size_t rowCount) {
-  if (row < 0 || rowCount == 0) return 0;
-  if (static_cast<std::size_t>(row) >= rowCount) return static_cast<int>(rowCount - 1);
-  return row;
-}
 
 // Where the settings live: files (the user's copy under the documents directory) or the
 // entry "Config" of the key-value store, for players that cannot write files.

@@ -1,4 +1,9 @@
 // The arrows' glow: an endless pulse of the blur, 7 down to 2 and back in four seconds.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/display/stage.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -13,6 +18,28 @@ constexpr double kDim = 2;
 constexpr double kHalfPeriodSeconds = 2;
 constexpr platform::Rgb kGlowColour = 0x6CFFB6;
 
+// Drawn on the stage now: it and every parent shown, on the stage.
+bool shown(const platform::DisplayObject& o) {
+  const platform::DisplayObject* p = &o;
+  for (; p->parent(); p = p->parent()) {
+    if (!p->visible() || !p->presentInParent()) return false;
+  }
+  return p->visible() && dynamic_cast<const platform::Stage*>(p) != nullptr;
+}
+
+// The blur change that the drawn glow shows: a step of the blur's whole-pixel widths where
+// the arrows are shown; none while both are hidden (the pulse runs on all the same).
+double drawnGlowStep(const platform::DisplayObject& a, const platform::DisplayObject& b) {
+  double step = std::numeric_limits<double>::infinity();
+  for (const platform::DisplayObject* arrow : {&a, &b}) {
+    if (!shown(*arrow)) continue;
+    platform::Matrix m = arrow->concatenatedTransform();
+    double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * arrow->stage()->pixelScale();
+    step = std::min(step, platform::glowBlurStep(scale));
+  }
+  return step;
+}
+
 }  // namespace
 
 void Quantorix::initTween() {
@@ -23,6 +50,10 @@ void Quantorix::initTween() {
   unitInf_tween = std::make_unique<platform::Tween>(
       *services_.loop, [arrow](double v) { arrow->setNumber("glow", v); }, kBright, kDim,
       kHalfPeriodSeconds);
+  // The drawn glow changes only where the blur passes a whole pixel: the window need not wake
+  // for the frames between.
+  platform::Clip* other = unitSup;
+  unitInf_tween->setStep([arrow, other] { return drawnGlowStep(*arrow, *other); });
   unitInf_tween->addEventListener(EventType::TweenChange, this, &Quantorix::tween_CHANGE);
   unitInf_tween->addEventListener(EventType::TweenFinish, this, &Quantorix::tween_FINISH);
 }

@@ -1,4 +1,5 @@
 // The menu: its entry, and the rule-of-three calculator with its keypad.
+#include "converter/text_fitting.h"
 #include "platform/display/stage.h"
 #include "shell/caret_text.h"
 #include "shell/quantorix.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr const char* kOperands[] = {"a", "b", "c"};
 constexpr int kPointKey = 10;
 constexpr int kDeleteKey = 11;
+// The result: the drawn size, the smallest of its steps, the smallest for the longest texts.
+constexpr int kResultLargest = 24, kResultSmallest = 16;
+constexpr double kResultFloor = 10;
 
 std::string keyName(int n) { return "pave.chiffre" + std::to_string(n); }
 
@@ -89,7 +93,17 @@ void Quantorix::showRuleOfThree(bool commasAsPointsToo) {
     b = commasAsPoints(b);
     c = commasAsPoints(c);
   }
-  operand("resultat").setText(ruleOfThreeText(a, b, c));
+  // Long operands step down too; an editable field keeps its caret in view past that.
+  for (const char* name : kOperands) {
+    TextField& field = operand(name);
+    converter::fitTextField(field, kResultLargest, kResultSmallest,
+                            static_cast<int>(field.boxWidth() - 2 * TextField::kGutter), false);
+  }
+  TextField& result = operand("resultat");
+  result.setText(ruleOfThreeText(a, b, c));
+  // The longest numbers step down from the drawn size, and never lose their end.
+  const int room = static_cast<int>(result.boxWidth() - 2 * TextField::kGutter);
+  converter::fitWhole(result, kResultLargest, kResultSmallest, room, kResultFloor);
 }
 
 void Quantorix::reglede3_SELECT(Event& e) {

@@ -258,6 +258,10 @@ class Quantorix : public platform::Clip {
   void setConverterDirection(bool forward);
   void setupKeypad();
   void showKeypad(bool shown);
+  // The first-use message goes as soon as the user acts: a key replaces it, a category
+  // choice takes it away.
+  bool showsCategoryPrompt(const platform::TextField& field) const;
+  void clearCategoryPrompt();
   void keyOver(platform::Event& e);
   void keyOut(platform::Event& e);
   platform::TextField& activeNumberField();

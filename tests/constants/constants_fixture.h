@@ -35,7 +35,7 @@ class ConstantsTest : public ::testing::Test {
   void tapRow(int row) {
     ASSERT_GE(row, 0);
     platform::Rect r = list().rowRect(static_cast<std::size_t>(row));
-    if (r.y < 0 || r.bottom() > 390) {
+    if (r.y < 0 || r.bottom() > list().clipRect()->h) {
       list().setScrollOffset(list().geometry().ruleTop(static_cast<std::size_t>(row)));
       r = list().rowRect(static_cast<std::size_t>(row));
     }

@@ -1,7 +1,10 @@
 // Snapshots of the constants screen as the user sees it: the legend tab, the standard
 // conditions tab, and the selector open over the screen after a choice; with checks on the
 // pixels that show what each is about.
+#include <cmath>
+
 #include "constants_fixture.h"
+#include "screens/constants_screen.h"
 
 namespace qx::test {
 namespace {
@@ -10,6 +13,24 @@ class Snapshots : public ConstantsTest {
  protected:
   void save(const std::string& name) {
     ASSERT_TRUE(h.render(Harness::snapshotDir() / ("constants_" + name + ".png")));
+  }
+  // A tab's face, tinted, as it shows over the tab's body.
+  static platform::Rgb seen(platform::Rgb tint) {
+    using screens::MC_constantes_2;
+    const double a = MC_constantes_2::kTabFaceAlpha;
+    platform::Rgb out = 0;
+    for (int shift : {16, 8, 0}) {
+      const double c = a * ((tint >> shift) & 0xFF) + (1 - a) * ((MC_constantes_2::kTabBody >> shift) & 0xFF);
+      out |= static_cast<platform::Rgb>(std::lround(c)) << shift;
+    }
+    return out;
+  }
+  // Within a unit of each channel: blending rounds.
+  static void expectClose(platform::Rgb actual, platform::Rgb expected) {
+    for (int shift : {16, 8, 0}) {
+      EXPECT_NEAR(static_cast<int>((actual >> shift) & 0xFF), static_cast<int>((expected >> shift) & 0xFF), 1)
+          << std::hex << actual << " against " << expected;
+    }
   }
   // The colour a few units inside a tab's face, away from its caption.
   platform::Rgb tabColour(const std::string& tab) {
@@ -20,8 +41,8 @@ class Snapshots : public ConstantsTest {
 
 TEST_F(Snapshots, TheLegendTab) {
   save("legend");
-  EXPECT_EQ(tabColour("b_onglet_constantes"), 0xCCCCCCu);
-  EXPECT_EQ(tabColour("b_onglet_STPNTP"), 0x666666u);
+  expectClose(tabColour("b_onglet_constantes"), seen(0xCCCCCC));
+  expectClose(tabColour("b_onglet_STPNTP"), seen(0x666666));
   // The legend's first line shows white text on the panel, antialiased.
   const auto& legend = h.as<platform::RichText>("mc_constants.MC_constantes.legende");
   const platform::Point from = legend.localToGlobal({0, 0});
@@ -39,8 +60,8 @@ TEST_F(Snapshots, TheLegendTab) {
 TEST_F(Snapshots, TheStandardConditionsTab) {
   h.tap("mc_constants.MC_constantes.b_onglet_STPNTP");
   save("conditions");
-  EXPECT_EQ(tabColour("b_onglet_constantes"), 0x666666u);
-  EXPECT_EQ(tabColour("b_onglet_STPNTP"), 0xCCCCCCu);
+  expectClose(tabColour("b_onglet_constantes"), seen(0x666666));
+  expectClose(tabColour("b_onglet_STPNTP"), seen(0xCCCCCC));
 }
 
 TEST_F(Snapshots, TheSelectorOpenAfterAChoice) {

@@ -198,20 +198,44 @@ TEST_F(NoCategory, AFocusedFieldAsksForACategoryAndOnlyTheEntryFieldShowsTheKeyp
   h.focus("mc_converter.input_number");
   EXPECT_EQ(input(), "Select a category first");
   EXPECT_TRUE(h.visible("mc_converter.numpad"));
-  // Keys still edit, but convert nothing.
+  // The first key replaces the message; keys convert nothing yet.
   h.setCaret("mc_converter.input_number", 0);
   press("7");
-  EXPECT_EQ(input(), "7Select a category first");
+  EXPECT_EQ(input(), "7");
   EXPECT_EQ(output(), "Select a category first");
   // The unit buttons do nothing before a category.
   h.tap("mc_converter.b_input");
   EXPECT_EQ(q().inputList, nullptr);
-  // Once units are chosen the message text reads as the number at its start.
-  h.tap("mc_converter.numpad.clear");
-  h.focus("mc_converter.output_number");
-  h.focus("mc_converter.input_number");
+  // Choosing a category takes the message away; what was typed converts.
   choose("length", "meter [m]", "foot [ft]");
-  EXPECT_EQ(output(), "NAN");
+  EXPECT_EQ(input(), "7");
+  EXPECT_EQ(output(), "22.96587926509184");
+}
+
+TEST_F(NoCategory, TheMessageNeverMixesWithWhatIsTyped) {
+  // Typed on a keyboard, the first character replaces the message as well.
+  h.focus("mc_converter.input_number");
+  h.type("4");
+  EXPECT_EQ(input(), "4");
+  // The delete key on the message clears it.
+  h.focus("mc_converter.output_number");
+  h.tap("mc_converter.numpad.chiffre19");
+  EXPECT_EQ(output(), "");
+  // A category chosen while both fields ask for it clears both: the message is never read
+  // as a number.
+  h.focus("mc_converter.input_number");
+  h.focus("mc_converter.output_number");
+  EXPECT_EQ(input(), "Select a category first");
+  EXPECT_EQ(output(), "Select a category first");
+  h.tap("mc_converter.b_length");
+  EXPECT_EQ(input(), "");
+  EXPECT_EQ(output(), "");
+  tapRow(inputPage(), "meter [m]");
+  tapRow(outputPage(), "foot [ft]");
+  h.focus("mc_converter.input_number");
+  EXPECT_EQ(input(), "");
+  pressAll("2");
+  EXPECT_EQ(output(), "6.56167979002624");
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST(Restart, TheUserCategoryShowsItsFilteredOutputRowsAtOnce) {
   EXPECT_EQ(second.outputPage().rowCount(), 6u);
   EXPECT_EQ(secondRun.text("mc_converter.b_output.texte"), "Count Denier [den]");
   secondRun.focus("mc_converter.input_number");
-  second.pressAll("9");
-  EXPECT_EQ(second.output(), "0.1");  // 9 dtex = 0.9 tex = 0.1 den
+  second.pressAll("10");
+  EXPECT_EQ(second.output(), "9");  // 10 dtex = 1 tex = 9 den
 }
 
 // A user settings file with some of its text replaced, written before the app starts.

@@ -62,6 +62,7 @@ class Harness {
   platform::DirectoryAppFiles& appFiles() { return *appFiles_; }
   platform::Log& log() { return log_; }
   const render::TextEngine& text() const { return text_; }
+  const render::Painter& painter() const { return painter_; }
   const std::filesystem::path& documentsDir() const { return documentsDir_; }
   const std::filesystem::path& appDir() const { return appDir_; }
   shell::Application& app();

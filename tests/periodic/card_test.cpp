@@ -68,15 +68,16 @@ TEST_F(Card, RightAndLeftWrapBetween118AndOne) {
   EXPECT_EQ(h.frame(), 2) << "the keys step the card, not the tools";
 }
 
-TEST_F(Card, ABracketedWeightShowsOnTheZoomBoxButIsNotANumberOnTheCard) {
+TEST_F(Card, ABracketedWeightShowsOnTheCardAsOnTheZoomBox) {
   start();
   // Americium, element 95, on the tile at position 95 (Eu).
   h.press("mc_periodic.Eu");
   EXPECT_EQ(zoomText(h, "masse"), "[243]");
   h.tap("mc_periodic.zoom");
   EXPECT_EQ(h.text("detail.Tsymbole"), "Am");
-  EXPECT_EQ(h.text("detail.Tweight"), "Atomic weight [g/mol]:NaN");
-  EXPECT_EQ(h.text("detail.Tcapacitymolar"), "Molar heat capacity [J/(mol.K)]:NaN");
+  EXPECT_EQ(h.text("detail.Tweight"), "Atomic weight [g/mol]:[243]");
+  // 0.258 J/(g.K) x 243 g/mol, to one decimal.
+  EXPECT_EQ(h.text("detail.Tcapacitymolar"), "Molar heat capacity [J/(mol.K)]:62.7");
 }
 
 TEST_F(Card, AnEmptyGroupLeavesNothingBetweenItsWords) {

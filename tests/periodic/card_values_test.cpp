@@ -50,7 +50,8 @@ Row ironLine() {
 
 std::map<std::string, std::string> texts(const Row& row, const std::string& language) {
   std::map<std::string, std::string> out;
-  for (const auto& [name, text] : cardTexts(buildElement(row), language)) out[name] = text;
+  const std::string weight = column::kAtomicWeight < row.size() ? row[column::kAtomicWeight] : "";
+  for (const auto& [name, text] : cardTexts(buildElement(row), weight, language)) out[name] = text;
   return out;
 }
 
@@ -168,12 +169,25 @@ TEST(CardTexts, TextValuesAndTheWeightStayOnTheirLinesWhenEmpty) {
   EXPECT_EQ(t["Tcapacitymolar"], "Molar heat capacity [J/(mol.K)]:0");
 }
 
-TEST(CardTexts, ABracketedWeightIsNotANumberAndNeitherIsTheMolarCapacity) {
+TEST(CardTexts, ABracketedWeightShowsAsWrittenAndGivesTheMolarCapacity) {
   Row row = ironLine();
   row[column::kAtomicWeight] = "[243]";
   auto t = texts(row, "FR");
-  EXPECT_EQ(t["Tweight"], "Masse atomique [g/mol]:NaN");
-  EXPECT_EQ(t["Tcapacitymolar"], "Capacité calorifique [J/(mol.K)]:NaN");
+  EXPECT_EQ(t["Tweight"], "Masse atomique [g/mol]:[243]");
+  EXPECT_EQ(t["Tcapacitymolar"], "Capacité calorifique [J/(mol.K)]:109.1");  // 0.449 x 243
+}
+
+TEST(CardTexts, AWeightThatIsNoNumberShowsNotAvailableAndSoDoesTheMolarCapacity) {
+  Row row = ironLine();
+  row[column::kAtomicWeight] = "about 56";
+  auto t = texts(row, "DE");
+  EXPECT_EQ(t["Tweight"], "Atommasse [g/mol]:n/a");
+  EXPECT_EQ(t["Tcapacitymolar"], "Molar Wärmekapazität [J/(mol.K)]:n/a");
+  row[column::kBoilingPoint] = "2861 C";
+  row[column::kDensity] = "7,874";
+  t = texts(row, "UK");
+  EXPECT_EQ(t["TboilingT"], "Boiling point [C,K,F]:n/a");
+  EXPECT_EQ(t["Tdensity"], "Density (STP) [g/cm3]:n/a");
 }
 
 TEST(CardTexts, ARadiusIsMultipliedWithoutRounding) {
@@ -190,12 +204,12 @@ TEST(CardTexts, AnUnknownStateLetterSaysUnknowInEveryLanguage) {
   EXPECT_EQ(texts(row, "DE")["Tphase"], "Aggregatzustand (STP):unknow");
 }
 
-TEST(CardTexts, ALineWithoutColumnsGivesNotANumberEverywhereButTheNumber) {
+TEST(CardTexts, ALineWithoutColumnsGivesNoValueEverywhereButTheNumber) {
   auto t = texts(Row{""}, "UK");
   EXPECT_EQ(t["Tnumero"], "0");
   EXPECT_EQ(t["Tsymbole"], "");
-  EXPECT_EQ(t["Tweight"], "Atomic weight [g/mol]:NaN");
-  EXPECT_EQ(t["TboilingT"], "Boiling point [C,K,F]:NaN, NaN, NaN");
+  EXPECT_EQ(t["Tweight"], "Atomic weight [g/mol]:n/a");
+  EXPECT_EQ(t["TboilingT"], "Boiling point [C,K,F]:n/a");
   EXPECT_EQ(t["Tphase"], "Phase (STP):unknow");
 }
 

@@ -91,9 +91,9 @@ TEST_F(Grid, TintsFollowCategoryAndBlock) {
   EXPECT_EQ(h.tint(tilePart("Fe", "fond.fond2")), 0x99CC00u);
   EXPECT_EQ(h.tint(tilePart("Hf", "fond.fond1")), 0x990099u);  // lanthanum
   EXPECT_EQ(h.tint(tilePart("Hf", "fond.fond2")), 0xFF9900u);
-  // The tint shows: a corner of the hydrogen tile, clear of its texts, is the category's green.
+  // The tint shows: the ring of the hydrogen tile around its plate is the category's green.
   const auto p = h.stagePosition("mc_periodic.H");
-  EXPECT_EQ(h.pixel(p.x + 20, p.y + 2.5), 0x33CC00u);
+  EXPECT_EQ(h.pixel(p.x + 20, p.y + 0.5), 0x33CC00u);
 }
 
 TEST_F(Grid, TheLastSixSymbolsTakeTheSmallFontHigherUp) {
@@ -389,7 +389,8 @@ TEST(GridCaption, ThePeriodCaptionReadsUpwardInBoldWhite) {
   const auto& caption = h.as<platform::RichText>("mc_periodic.legende_periode");
   ASSERT_EQ(caption.runs().size(), 1u);
   EXPECT_EQ(caption.runs()[0].text, "Periode");
-  EXPECT_EQ(caption.runs()[0].style.face, "Droid Sans");
+  // The packaged heir of the handheld face asked for, installed with the app.
+  EXPECT_EQ(caption.runs()[0].style.face, "Open Sans");
   EXPECT_EQ(caption.runs()[0].style.size, 10);
   EXPECT_TRUE(caption.runs()[0].style.bold);
   EXPECT_EQ(caption.runs()[0].style.color, 0xFFFFFFu);

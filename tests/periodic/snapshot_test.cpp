@@ -19,7 +19,7 @@ TEST(PeriodicSnapshot, GridWithTheZoomBoxOnIron) {
   ASSERT_TRUE(h.render(Harness::snapshotDir() / "periodic_grid.png"));
   // The helium tile is painted in the noble gases' tint, the zoom box's face light.
   const auto he = h.stagePosition("mc_periodic.He");
-  EXPECT_EQ(h.pixel(he.x + 20, he.y + 2.5), 0x66FFFFu);
+  EXPECT_EQ(h.pixel(he.x + 20, he.y + 0.5), 0x66FFFFu);
   const auto zoom = h.stagePosition("mc_periodic.zoom");
   EXPECT_EQ(h.pixel(zoom.x + 60, zoom.y + 20), 0xF2F5F9u);
 }

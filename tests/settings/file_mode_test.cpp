@@ -17,6 +17,7 @@ class FileMode : public SettingsRig {
     s.converter.list_key_user[0] = {{"marathon", "42195"}};
     platform::Log quiet(false);
     s.converter.list_user_user = parse_document(shippedDefault(), quiet)->userRefUnits;
+    s.converter.shipped = {true, "7", s.converter.list_key_user, s.converter.list_user_user};
     return s;
   }
   std::string userText() const { return readText(userFile()); }

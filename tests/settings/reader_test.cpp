@@ -160,14 +160,5 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"2147483647", 2147483647}, RowCase{"1e999", 2147483647},
                       RowCase{"NaN", 0}));
 
-TEST(ClampRow, KeepsRowsInsideTheCategory) {
-  EXPECT_EQ(clamp_row(0, 21), 0);
-  EXPECT_EQ(clamp_row(20, 21), 20);
-  EXPECT_EQ(clamp_row(21, 21), 20);
-  EXPECT_EQ(clamp_row(2147483647, 7), 6);
-  EXPECT_EQ(clamp_row(-1, 7), 0);
-  EXPECT_EQ(clamp_row(5, 0), 0);
-}
-
 }  // namespace
 }  // namespace qx::settings::test

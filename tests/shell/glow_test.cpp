@@ -76,5 +76,76 @@ TEST_F(Glow, RunsForeverWithOneAnimation) {
   EXPECT_NEAR(high, 7, 0.01);
 }
 
+// The window's way of driving the loop: the clock jumps to the next tick that is due.
+int ticksWhenDueOver(Harness& h, double ms) {
+  const double end = h.clock().nowMs() + ms;
+  int ticks = 0;
+  while (true) {
+    double due = h.loop().nextFrameMs();
+    if (due > end) break;
+    if (due > h.clock().nowMs()) h.clock().advance(due - h.clock().nowMs());
+    h.frameTick();
+    ++ticks;
+  }
+  h.clock().advance(end - h.clock().nowMs());
+  return ticks;
+}
+
+TEST_F(Glow, OnAToolScreenOnlyTheArrowsAreDrawnAgainAndOnlyWhenTheirGlowChanges) {
+  h.tap("menu_converter");
+  ASSERT_TRUE(h.main().unitInf->visible());
+  platform::Rect inf =
+      h.main().unitInf->concatenatedTransform().mapRect(h.main().unitInf->localBounds());
+  platform::Rect sup =
+      h.main().unitSup->concatenatedTransform().mapRect(h.main().unitSup->localBounds());
+  auto near = [](const platform::Rect& part, const platform::Rect& arrow) {
+    const double reach = 2 * 7 + 4;  // the widest glow and a margin
+    return part.x >= arrow.x - reach && part.right() <= arrow.right() + reach &&
+           part.y >= arrow.y - reach && part.bottom() <= arrow.bottom() + reach;
+  };
+  h.stage().clearDirty();
+  // Two cycles at sixty frames a second, as a window that draws every frame would.
+  int redraws = 0;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    h.advance(1000.0 / 60);
+    if (!h.stage().dirty()) continue;
+    ++redraws;
+    auto parts = h.stage().dirtyAreas();
+    ASSERT_TRUE(parts) << "frame " << frame << " asks for the whole stage";
+    for (const platform::Rect& part : *parts) {
+      EXPECT_TRUE(near(part, inf) || near(part, sup))
+          << "frame " << frame << ": " << part.x << ", " << part.y;
+    }
+    h.stage().clearDirty();
+  }
+  // At this scale the blur of 7 to 2 units is drawn 3 pixels wide down to 1: two steps down
+  // and two up in each cycle.
+  EXPECT_EQ(redraws, 8);
+}
+
+TEST_F(Glow, OnTheMenuNothingIsDrawnAgainAndTheLoopWakesOnlyToRestartThePulse) {
+  ASSERT_FALSE(h.main().unitInf->visible());
+  h.stage().clearDirty();
+  int ticks = ticksWhenDueOver(h, 8000);
+  EXPECT_FALSE(h.stage().dirty());
+  // The ends of four phases, and the first frame of each new cycle.
+  EXPECT_LE(ticks, 8);
+  EXPECT_TRUE(h.main().unitInf_tween->isPlaying());
+  // The pulse kept its time: back at its start, it falls by the ease again.
+  EXPECT_NEAR(blur(), 7, 1e-6);
+}
+
+TEST_F(Glow, ATickedPulseStaysTheEaseOutCycleWhenTheLoopSleepsBetweenItsSteps) {
+  h.tap("menu_converter");
+  int ticks = ticksWhenDueOver(h, 4000);
+  // Far fewer than sixty a second, and the glow still at the values of the ease.
+  EXPECT_LT(ticks, 20);
+  EXPECT_GE(ticks, 4);
+  h.advance(1000);
+  EXPECT_NEAR(blur(), 3.25, 0.05);
+  h.advance(1000);
+  EXPECT_NEAR(blur(), 2, 0.05);
+}
+
 }  // namespace
 }  // namespace qx::test

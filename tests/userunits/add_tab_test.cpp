@@ -110,11 +110,22 @@ TEST_P(BuiltInChecks, NameAndValueAreCheckedAsTyped) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, BuiltInChecks,
     ::testing::Values(Entry{"double km", "2e3", true}, Entry{"spaced", "   7", true},
-                      Entry{"comma", "1,5", true}, Entry{"zero", "0", true},
+                      Entry{"comma", "1,5", false}, Entry{"zero", "0", true},
                       Entry{"negative", "-3", true}, Entry{"letters", "x12", false},
                       Entry{"", "12", false}, Entry{"empty value", "", false},
                       Entry{"length", "5", false}, Entry{"Length", "5", true},
                       Entry{" ", "5", true}));
+
+// The value must be one decimal numeral, white space at either end aside: a value the decimal
+// parse would cut to its first number is refused rather than stored and used cut.
+INSTANTIATE_TEST_SUITE_P(
+    WholeNumerals, BuiltInChecks,
+    ::testing::Values(Entry{"decimal comma", "2,5", false}, Entry{"trailing", "7  ", true},
+                      Entry{"both ends", " 2.5\t", true}, Entry{"with unit", "3 m", false},
+                      Entry{"glued", "12abc", false}, Entry{"open exponent", "1e", false},
+                      Entry{"point", ".", false}, Entry{"spaces only", "   ", false},
+                      Entry{"half", "-.5", true}, Entry{"exponent", "1.5E-3", true},
+                      Entry{"two points", "1.2.3", false}));
 
 TEST_F(DialogTest, AnAddedUnitConvertsAtOnceAfterTheDialogCloses) {
   openAddTab("length");

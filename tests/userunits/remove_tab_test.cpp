@@ -53,11 +53,27 @@ TEST_F(RemoveTest, UserRowsShowTheirOperator) {
   EXPECT_EQ(texts[4], "1 English Cotton Count [NeB] = 591 \u00F7 " + tex);
 }
 
-TEST_F(RemoveTest, RemoveWithoutAChoiceTakesTheFirstUnitAndSaves) {
+TEST_F(RemoveTest, RemoveWithoutAChoiceAsksForOneAndChangesNothing) {
+  const std::string before = document();
   openRemoveTab("length");
+  EXPECT_EQ(removeAndTakeMessage(), kChooseFirstText);
+  EXPECT_EQ(q().config.converter.list_key_user[0], (std::vector<UserUnit>{{"marathon", "42195"}}));
+  EXPECT_EQ(removalTexts(), std::vector<std::string>{"1 marathon = 42195 meter [m]"});
+  EXPECT_EQ(document(), before);  // nothing written
+  // Shown and closed with its X, the list leaves nothing chosen either.
+  tapDialog("b_remove_list");
+  tapObject(q()._navigatorUser->rightButton());
+  EXPECT_EQ(removeAndTakeMessage(), kChooseFirstText);
+  EXPECT_EQ(q().config.converter.list_key_user[0].size(), 1u);
+}
+
+TEST_F(RemoveTest, AChosenUnitIsRemovedAndSaved) {
+  openRemoveTab("length");
+  tapDialog("b_remove_list");
+  tapRow(removeList(), 0);
   EXPECT_EQ(removeAndTakeMessage(), kDestroyedText);
   EXPECT_TRUE(q().config.converter.list_key_user[0].empty());
-  EXPECT_EQ(document().find("marathon"), std::string::npos);
+  EXPECT_EQ(document().find("UserUnit_length"), std::string::npos);
   EXPECT_TRUE(removalTexts().empty());
   // Nothing left: the box says so, and nothing changes.
   EXPECT_EQ(removeAndTakeMessage(), "Failed to destroy the unit.");
@@ -71,7 +87,7 @@ TEST_F(RemoveTest, RemoveWithoutAChoiceTakesTheFirstUnitAndSaves) {
   EXPECT_EQ(inputPage().data().back().label2, "Add new unit for category length");
 }
 
-TEST_F(RemoveTest, AChosenRowIsRemovedThenTheFirstAgain) {
+TEST_F(RemoveTest, AChosenRowIsRemovedThenNothingUntilTheNextChoice) {
   auto& records = q().config.converter.list_user_user;
   const auto shipped = records;
   openRemoveTab("user");
@@ -83,6 +99,10 @@ TEST_F(RemoveTest, AChosenRowIsRemovedThenTheFirstAgain) {
   ASSERT_EQ(records.size(), 5u);
   EXPECT_EQ(std::count(records.begin(), records.end(), shipped[2]), 0);
   EXPECT_EQ(dialogText("b_remove_list.texte"), "Select a unit to remove");
+  EXPECT_EQ(removeAndTakeMessage(), kChooseFirstText);
+  EXPECT_EQ(records.size(), 5u);
+  tapDialog("b_remove_list");
+  tapRow(removeList(), 0);
   EXPECT_EQ(removeAndTakeMessage(), kDestroyedText);
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0], shipped[1]);
@@ -96,9 +116,8 @@ TEST_F(RemoveTest, AnotherOpeningForgetsTheEarlierChoice) {
   EXPECT_EQ(static_cast<platform::Clip&>(h.get("mc_converter.UI_add_unit")).currentFrame(), 1);
   tapDialog("b_onglet_remove");
   EXPECT_EQ(dialogText("b_remove_list.texte"), "Select a unit to remove");
-  const auto second = q().config.converter.list_user_user[1];
-  EXPECT_EQ(removeAndTakeMessage(), kDestroyedText);
-  EXPECT_EQ(q().config.converter.list_user_user[0], second);
+  EXPECT_EQ(removeAndTakeMessage(), kChooseFirstText);
+  EXPECT_EQ(q().config.converter.list_user_user.size(), 6u);
 }
 
 TEST_F(RemoveTest, RemovingTheReferenceRecordKeepsItsReferenceListed) {
@@ -148,6 +167,8 @@ TEST_F(RemoveTest, TheSavedRowsFollowTheShortenedList) {
   h.tap("mc_converter.b_input");
   tapRow(inputPage(), static_cast<int>(inputPage().rowCount()) - 1);
   tapDialog("b_onglet_remove");
+  tapDialog("b_remove_list");
+  tapRow(removeList(), 0);  // marathon
   ASSERT_EQ(removeAndTakeMessage(), kDestroyedText);
   const auto& c = q().config.converter;
   EXPECT_EQ(c.index_key_output[0], pace - 1);
@@ -169,6 +190,8 @@ TEST(RemoveRestart, AnAddedThenRemovedUnitStaysGoneAndAnAddedOneStays) {
   ASSERT_EQ(d.add(), kCreatedText);
   first.tap(std::string(kDialog) + "b_onglet_remove");
   ASSERT_EQ(d.takeMessage(), "(no message)");
+  first.tap(std::string(kDialog) + "b_remove_list");
+  d.tapRow(d.removeList(), 0);  // snail
   first.tap(std::string(kDialog) + "b_remove_unit");
   ASSERT_EQ(d.takeMessage(), kDestroyedText);
   d.document();  // the write has completed

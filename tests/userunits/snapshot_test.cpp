@@ -45,5 +45,17 @@ TEST_F(DialogSnapshot, RemoveTabAndItsList) {
   snap("remove_tab");
 }
 
+TEST_F(DialogSnapshot, TheRemoveTabAsksForAChoiceInItsMessageBox) {
+  openAddTab("length");
+  tapDialog("b_onglet_remove");
+  tapDialog("b_remove_unit");
+  ASSERT_TRUE(h.visible("mc_converter.b_msgbox"));
+  snap("remove_choose_first");
+  const auto& legend = h.field("mc_converter.b_msgbox.legende");
+  EXPECT_EQ(legend.text(), kChooseFirstText);
+  EXPECT_LE(legend.textWidth(), legend.boxWidth());
+  EXPECT_LE(legend.textHeight(), legend.boxHeight());
+}
+
 }  // namespace
 }  // namespace qx::test

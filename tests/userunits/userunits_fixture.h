@@ -19,6 +19,7 @@ inline constexpr const char* kDialog = "mc_converter.UI_add_unit.";
 inline constexpr const char* kInvalidText = "Unvalid name or value. Check and retry.";
 inline constexpr const char* kCreatedText = "New unit successfully created";
 inline constexpr const char* kDestroyedText = "Unit successfully destroyed";
+inline constexpr const char* kChooseFirstText = "Select a unit to remove first";
 
 class DialogDriver : public ConverterDriver {
  public:

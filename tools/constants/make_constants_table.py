@@ -4,6 +4,9 @@ index, name, value, uncertainty, unit; one header line).
 
 Usage: make_constants_table.py [CODATA_TSV] [OUTPUT_CPP]
 
+By default it reads codata-2010.tsv beside this script (README.md there gives its source) and
+writes the file in this repository.
+
 The value and uncertainty texts go into the C++ source unchanged, so the compiler reads each
 of them to the same double as any other correct decimal reader would. The script refuses a
 table whose shape differs from the one the constants screen is built for.
@@ -14,7 +17,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-DEFAULT_IN = "/work/shared/data/codata-2010.tsv"
+DEFAULT_IN = os.path.join(HERE, "codata-2010.tsv")
 DEFAULT_OUT = os.path.join(ROOT, "src", "constants", "table", "mat_constantes.cpp")
 
 ROWS = 335

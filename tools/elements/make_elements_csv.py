@@ -4,6 +4,9 @@ element reference table (tab-separated, one header line, one line per element).
 
 Usage: make_elements_csv.py [REFERENCE_TSV] [OUTPUT_CSV]
 
+By default it reads elements-reference.tsv beside this script (README.md there gives its
+sources) and writes the file in this repository.
+
 The file has a header line and one ";"-separated line of 48 fields per element, in atomic
 number order, so that line p is element p: the grid's tile p, the zoom box and the card all
 show the number of the element they show, and stepping on the card goes by atomic number.
@@ -16,7 +19,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-DEFAULT_IN = "/work/shared/data/elements-reference.tsv"
+DEFAULT_IN = os.path.join(HERE, "elements-reference.tsv")
 DEFAULT_OUT = os.path.join(ROOT, "data", "elements.csv")
 
 ELEMENTS = 118

@@ -75,14 +75,15 @@ bool fitForXml(std::string_view s) {
   return true;
 }
 
+// What the shipped document brought is not written, so it does not count.
 bool sameState(const SettingsState& a, const SettingsState& b) {
+  SettingsState x = a, y = b;
+  x.converter.shipped = y.converter.shipped = {};
   if (std::isnan(a.version) || std::isnan(b.version)) {
     if (std::isnan(a.version) != std::isnan(b.version)) return false;
-    SettingsState x = a, y = b;
     x.version = y.version = 0;
-    return x == y;
   }
-  return a == b;
+  return x == y;
 }
 
 }  // namespace

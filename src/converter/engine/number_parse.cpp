@@ -63,24 +63,36 @@ std::size_t leadingSpace(std::string_view text) {
   return pos;
 }
 
-double parseDecimal(std::string_view text) {
-  std::size_t pos = leadingSpace(text);
-  const std::size_t end = text.size();
+namespace {
+
+// Where the decimal numeral that begins at `pos` lies: after its sign, the end of its
+// mantissa, its end, and its exponent's value; no digits means no numeral.
+struct Numeral {
+  bool found = false;
   bool negative = false;
+  std::size_t start = 0;
+  std::size_t mantissaEnd = 0;
+  std::size_t end = 0;
+  long long exponent = 0;
+};
+
+Numeral scanNumeral(std::string_view text, std::size_t pos) {
+  Numeral n;
+  const std::size_t end = text.size();
   if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
+    n.negative = text[pos] == '-';
     ++pos;
   }
-  const std::size_t start = pos;
+  n.start = pos;
   std::size_t digits = 0;
   while (pos < end && isDigit(text[pos])) ++pos, ++digits;
   if (pos < end && text[pos] == '.') {
     ++pos;
     while (pos < end && isDigit(text[pos])) ++pos, ++digits;
   }
-  if (digits == 0) return kNaN;
-  const std::size_t mantissaEnd = pos;
-  long long exponent = 0;
+  if (digits == 0) return n;
+  n.found = true;
+  n.mantissaEnd = pos;
   if (pos < end && (text[pos] == 'e' || text[pos] == 'E')) {
     std::size_t p = pos + 1;
     bool expNegative = false;
@@ -90,23 +102,37 @@ double parseDecimal(std::string_view text) {
     }
     if (p < end && isDigit(text[p])) {
       while (p < end && isDigit(text[p])) {
-        if (exponent < 100000000) exponent = exponent * 10 + (text[p] - '0');
+        if (n.exponent < 100000000) n.exponent = n.exponent * 10 + (text[p] - '0');
         ++p;
       }
-      if (expNegative) exponent = -exponent;
+      if (expNegative) n.exponent = -n.exponent;
       pos = p;
     }
   }
+  n.end = pos;
+  return n;
+}
+
+}  // namespace
+
+double parseDecimal(std::string_view text) {
+  const Numeral n = scanNumeral(text, leadingSpace(text));
+  if (!n.found) return kNaN;
   double value = 0.0;
-  const char* first = text.data() + start;
-  const char* last = text.data() + pos;
+  const char* first = text.data() + n.start;
+  const char* last = text.data() + n.end;
   const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    value = outOfRange(text.substr(start, mantissaEnd - start), exponent);
+    value = outOfRange(text.substr(n.start, n.mantissaEnd - n.start), n.exponent);
   } else if (ec != std::errc() || ptr != last) {
     return kNaN;  // cannot happen for a numeral of the grammar above
   }
-  return negative ? -value : value;
+  return n.negative ? -value : value;
+}
+
+bool isWholeDecimal(std::string_view text) {
+  const Numeral n = scanNumeral(text, leadingSpace(text));
+  return n.found && n.end + leadingSpace(text.substr(n.end)) == text.size();
 }
 
 double parseWhole(std::string_view text, int radix) {

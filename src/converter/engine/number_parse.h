@@ -12,6 +12,10 @@ namespace qx::engine {
 // begins the text. "12abc" gives 12, "1.2.3" 1.2, "-.5" -0.5, "1e" 1, "Infinity" NaN.
 double parseDecimal(std::string_view text);
 
+// True when the text, white space at either end aside, is one decimal numeral of the grammar
+// above and nothing else: "2.5", " 7 ", "-.5", "1e3"; not "2,5", "12abc", "1e", "" or ".".
+bool isWholeDecimal(std::string_view text);
+
 // Skips leading white space, then reads an optional sign, in radix 16 an optional "0x" or
 // "0X", and the longest run of digits of the radix (2, 8 or 16; letters in either case).
 // The rest, a point and its fraction included, is ignored. Not-a-number without a digit.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/display/clip.h"
 #include "platform/display/stage.h"
@@ -189,6 +190,31 @@ double glowReach(const std::vector<GlowFilter>& filters) {
   return reach;
 }
 
+int glowBlurRadius(double blur, double pixelScale) {
+  return std::max(0, static_cast<int>(std::lround((blur * pixelScale - 1) / 2)));
+}
+
+double glowBlurStep(double pixelScale) {
+  // The radius steps up where (size - 1) / 2 reaches a half: at sizes 2, 4, 6, ... pixels.
+  return 2 / pixelScale;
+}
+
+bool glowsDrawAlike(const std::vector<GlowFilter>& a, const std::vector<GlowFilter>& b,
+                    double pixelScale) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    GlowFilter x = a[i], y = b[i];
+    if (glowBlurRadius(x.blurX, pixelScale) != glowBlurRadius(y.blurX, pixelScale) ||
+        glowBlurRadius(x.blurY, pixelScale) != glowBlurRadius(y.blurY, pixelScale)) {
+      return false;
+    }
+    x.blurX = y.blurX;
+    x.blurY = y.blurY;
+    if (!(x == y)) return false;
+  }
+  return true;
+}
+
 void DisplayObject::setFilters(std::vector<GlowFilter> f) {
   if (filters_ == f) return;
   // A new glow changes the pixels around the object only: that part of the stage is drawn
@@ -199,7 +225,7 @@ void DisplayObject::setFilters(std::vector<GlowFilter> f) {
     if (!p->filters_.empty() || p->alpha_ < 1 || p->tint_) grouped = true;
   }
   double reach = std::max(glowReach(filters_), glowReach(f)) + 2;
-  filters_ = std::move(f);
+  std::vector<GlowFilter> old = std::exchange(filters_, std::move(f));
   Stage* s = stage();
   if (!s || grouped || rotation_ != 0) {
     invalidate();
@@ -209,7 +235,10 @@ void DisplayObject::setFilters(std::vector<GlowFilter> f) {
     if (!o->visible_ || !o->presentInParent()) return;
   }
   Matrix toStage = concatenatedTransform();
-  reach *= std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
+  const double scale = std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
+  // A blur that moved within its step draws the very same pixels: nothing to draw again.
+  if (glowsDrawAlike(old, filters_, scale * s->pixelScale())) return;
+  reach *= scale;
   Rect box = toStage.mapRect(localBounds());
   s->markArea({box.x - reach, box.y - reach, box.w + 2 * reach, box.h + 2 * reach});
 }

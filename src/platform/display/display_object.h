@@ -33,6 +33,15 @@ struct GlowFilter {
 
 // How far a list of glows reaches beyond what the object paints, in its own units.
 double glowReach(const std::vector<GlowFilter>& filters);
+// A blur is drawn as box blurs a whole number of pixels wide: the radius in pixels of a blur
+// size at a pixel scale (device pixels per unit). A box blur of radius r spreads a pixel over
+// 2r + 1 pixels, so the radius is the one whose width comes nearest the size.
+int glowBlurRadius(double blur, double pixelScale);
+// Blur sizes draw alike between two multiples of this step, from one up to the next.
+double glowBlurStep(double pixelScale);
+// True when the two lists of glows draw the same pixels at that scale.
+bool glowsDrawAlike(const std::vector<GlowFilter>& a, const std::vector<GlowFilter>& b,
+                    double pixelScale);
 
 class DisplayObject : public EventDispatcher {
  public:

@@ -17,6 +17,12 @@ void Stage::setQuality(Quality q) {
   markDirty();
 }
 
+void Stage::setPixelScale(double scale) {
+  if (!(scale > 0) || scale == pixelScale_) return;
+  pixelScale_ = scale;
+  markDirty();
+}
+
 void Stage::markArea(const Rect& changed) {
   if (dirty_ || changed.empty()) return;
   auto overlaps = [](const Rect& a, const Rect& b) {

@@ -25,6 +25,11 @@ class Stage : public DisplayObject {
   Quality quality() const { return quality_; }
   void setQuality(Quality q);
 
+  // Device pixels per design unit where the stage is shown (the window sets it as it fits the
+  // stage in); a change that draws the same pixels at that scale needs no redraw.
+  double pixelScale() const { return pixelScale_; }
+  void setPixelScale(double scale);
+
   // Keyboard focus: a text field, or nothing.
   TextField* focus() const { return focus_; }
   // Gives the focus (raises FocusIn on the field when it did not have it).
@@ -69,6 +74,7 @@ class Stage : public DisplayObject {
   void updateHover(DisplayObject* now, double x, double y);
 
   Quality quality_ = Quality::High;
+  double pixelScale_ = 1;
   TextField* focus_ = nullptr;
   DisplayObject* hovered_ = nullptr;
   DisplayObject* pressed_ = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/runtime/event_loop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace qx::platform {
 
@@ -88,8 +90,36 @@ std::size_t EventLoop::runPending() {
 }
 
 void EventLoop::tick() {
+  const double now = clock_.nowMs();
+  const std::size_t before = frames_.listenerCount(EventType::EnterFrame);
+  ticking_ = true;
+  putOff_ = 0;
+  putOffUntil_ = std::numeric_limits<double>::infinity();
   Event e(EventType::EnterFrame);
   frames_.dispatchEvent(e);
+  ticking_ = false;
+  // A listener that came during the tick has not heard it, nor said anything: it gets the next
+  // frame, as does one that did not put it off.
+  const std::size_t after = frames_.listenerCount(EventType::EnterFrame);
+  lastTickMs_ = now;
+  nextTickMs_ = now + kFrameMs;
+  if (putOff_ > 0 && putOff_ >= std::max(before, after)) {
+    // At least a millisecond on: a time already past must not make the loop spin.
+    nextTickMs_ = std::max(putOffUntil_, now + 1);
+  }
+  addedAtTick_ = frames_.listenersAdded();
+}
+
+void EventLoop::noFrameNeededBefore(double ms) {
+  if (!ticking_) return;
+  ++putOff_;
+  putOffUntil_ = std::min(putOffUntil_, ms);
+}
+
+double EventLoop::nextFrameMs() const {
+  if (!wantsFrames()) return std::numeric_limits<double>::infinity();
+  if (frames_.listenersAdded() != addedAtTick_) return lastTickMs_ + kFrameMs;
+  return nextTickMs_;
 }
 
 }  // namespace qx::platform

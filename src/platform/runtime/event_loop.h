@@ -74,8 +74,18 @@ class EventLoop {
   // subscriber hears EnterFrame.
   EventDispatcher& frames() { return frames_; }
   void tick();
-  // True while something wants frames (a running tween): the window then keeps drawing.
+  // True while something wants frames (a running tween): the window then keeps ticking.
   bool wantsFrames() const { return frames_.hasListeners(EventType::EnterFrame); }
+
+  // The time of one displayed frame.
+  static constexpr double kFrameMs = 1000.0 / 60;
+  // Said by a frame listener while it hears EnterFrame, once per tick: nothing it draws changes
+  // before `ms` (loop clock). A slow animation thus lets the window sleep between its visible
+  // steps.
+  void noFrameNeededBefore(double ms);
+  // When the next tick is due (loop clock): one frame after the last tick, unless every
+  // listener of that tick put it off and none has come since; never while nothing wants frames.
+  double nextFrameMs() const;
 
  private:
   // Moves what came back from other threads to the end of the queue.
@@ -90,6 +100,13 @@ class EventLoop {
   std::deque<std::function<void()>> returned_;
   std::size_t outside_ = 0;
   std::function<void()> wake_;
+
+  bool ticking_ = false;
+  std::size_t putOff_ = 0;          // listeners of the running tick that put the next one off
+  double putOffUntil_ = 0;          // the earliest time they gave
+  double lastTickMs_ = -kFrameMs;   // so that the first tick is due at once
+  double nextTickMs_ = 0;
+  std::size_t addedAtTick_ = 0;     // frame listeners ever added, as counted after the last tick
 };
 
 }  // namespace qx::platform

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace qx::platform {
 
 EventDispatcher::EventDispatcher() = default;
@@ -12,6 +11,7 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addListener(const ListenerKey& key, std::function<void(Event&)> fn) {
   if (hasListener(key)) return;
+  ++added_;
   listeners_.push_back({key, std::move(fn), std::make_shared<bool>(true)});
 }
 

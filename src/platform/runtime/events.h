@@ -129,6 +129,9 @@ class EventDispatcher {
 
   bool hasListeners(EventType type) const;
   std::size_t listenerCount(EventType type) const;
+  // How many listeners were ever added: a new listener shows as a change of this count even
+  // when another one left meanwhile.
+  std::size_t listenersAdded() const { return added_; }
 
   // Runs the listeners of this object for the event (no travelling up).
   void dispatchHere(Event& e);
@@ -151,6 +154,7 @@ class EventDispatcher {
   bool hasListener(const ListenerKey& key) const;
 
   std::vector<Listener> listeners_;
+  std::size_t added_ = 0;
   std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 

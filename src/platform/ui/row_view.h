@@ -1,5 +1,7 @@
 // One drawn row of a list view: its rule, its fill (white, or the band), the divider and the
-// chevron of an arrow cell, and its label on one line.
+// chevron of an arrow cell, and its label on one line. A label too long for its room shrinks
+// to fit, keeping the row's height: on one line down to a size, then on two lines down to the
+// smallest readable size, and only past that is its end cut with an ellipsis.
 #pragma once
 
 #include <optional>
@@ -32,13 +34,25 @@ class RowView : public DisplayObject {
   void setFill(Rgb fill);
   Rgb fill() const { return look_.fill; }
   const RichText& label() const { return *label_; }
+  // The room the label may fill, in the row's coordinates: from its inset to the row's end,
+  // or to the divider in front of the arrow cell, and the content's height.
+  Rect labelRoom() const;
+
+  // The smallest size of a label on one line, and the smallest on two.
+  static constexpr double kSmallestLine = 11;
+  static constexpr double kSmallest = 9;
 
  private:
   void redraw();
+  void fitLabel();
+  void setLabelSize(double size);
 
   Shape* face_;
   RichText* label_;
+  std::vector<StyledRun> runs_;  // the label as given
+  double largest_ = 0;           // its largest size
   RowLook look_;
+  std::optional<Rect> fittedTo_;
 };
 
 }  // namespace qx::platform::ui

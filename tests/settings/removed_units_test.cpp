@@ -1,0 +1,145 @@
+// Shipped units the user removed: recorded under the shipped document's version text, written
+// as the last child of root, read back, and left out of the merge while that version stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/services/device.h"
+#include "settings/document_reader.h"
+#include "settings/document_writer.h"
+#include "settings/merge.h"
+#include "settings/removed_units.h"
+#include "settings_fixture.h"
+
+namespace qx::settings::test {
+namespace {
+
+using engine::UserRefUnit;
+using engine::UserUnit;
+
+constexpr std::size_t kLength = 0, kMass = 11;
+const std::string kTex = "Tex [tex](weight of yarn in g per kilometer)";
+const UserRefUnit kNeB{"English Cotton Count [NeB]", "591", kTex, "divide"};
+
+class RemovedUnits : public ::testing::Test {
+ protected:
+  SettingsDocument doc(const std::string& text) {
+    auto d = parse_document(text, log);
+    EXPECT_TRUE(d) << text;
+    return d.value_or(SettingsDocument{});
+  }
+  void mergeUser(const std::string& children) {
+    merge_config(state, doc(rootWith(children)), shipped, log);
+  }
+  // The state of a first start.
+  void firstStart() { merge_config(state, shipped, shipped, log); }
+  bool hasLength(const std::string& name) const {
+    const auto& l = state.converter.list_key_user[kLength];
+    return std::any_of(l.begin(), l.end(), [&](const UserUnit& u) { return u.name == name; });
+  }
+  bool hasRecord(const UserRefUnit& r) const {
+    const auto& l = state.converter.list_user_user;
+    return std::find(l.begin(), l.end(), r) != l.end();
+  }
+  bool logged(const std::string& part) const {
+    return std::any_of(log.lines().begin(), log.lines().end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+
+  platform::Log log{false};
+  SettingsDocument shipped = doc(shippedDefault());
+  SettingsState state;
+};
+
+TEST_F(RemovedUnits, OnlyShippedUnitsAreRecordedOnceUnderTheShippedVersion) {
+  firstStart();
+  auto& c = state.converter;
+  record_removal(c, kLength, UserUnit{"marathon", "42195"});
+  record_removal(c, kLength, UserUnit{"marathon", "42195"});
+  record_removal(c, kLength, UserUnit{"marathon", "42195.0"});  // not the shipped one
+  record_removal(c, kMass, UserUnit{"marathon", "42195"});      // not shipped in mass
+  record_removal(c, kNeB);
+  record_removal(c, UserRefUnit{"skein", "2", "hank", "multiply"});
+  EXPECT_EQ(c.removed_shipped,
+            (std::vector<RemovedUnit>{{"length", {"marathon", "42195", "", ""}, "7"},
+                                      {"user", kNeB, "7"}}));
+}
+
+TEST_F(RemovedUnits, NothingIsRecordedWhenNoShippedDocumentWasMerged) {
+  record_removal(state.converter, kLength, UserUnit{"marathon", "42195"});
+  EXPECT_TRUE(state.converter.removed_shipped.empty());
+}
+
+TEST_F(RemovedUnits, AreWrittenLastAndReadBack) {
+  firstStart();
+  auto& c = state.converter;
+  c.list_key_user[kLength].clear();
+  record_removal(c, kLength, UserUnit{"marathon", "42195"});
+  c.list_user_user.erase(std::find(c.list_user_user.begin(), c.list_user_user.end(), kNeB));
+  record_removal(c, kNeB);
+  const std::string text = write_document(state);
+  const auto lines = splitLines(text);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[lines.size() - 6], "  </UserUnit_user>");
+  EXPECT_EQ(lines[lines.size() - 5], "  <removed_units>");
+  EXPECT_EQ(lines[lines.size() - 4],
+            R"(    <unit Category="length" UnitName="marathon" UnitValue="42195" Version="7"/>)");
+  EXPECT_EQ(lines[lines.size() - 3],
+            "    <unit Category=\"user\" UnitName=\"English Cotton Count [NeB]\" UnitValue=\"591\" "
+            "UnitReference=\"" + kTex + "\" UnitOperator=\"divide\" Version=\"7\"/>");
+  EXPECT_EQ(lines[lines.size() - 2], "  </removed_units>");
+  EXPECT_EQ(lines.back(), "</root>");
+  EXPECT_EQ(doc(text).removedUnits, c.removed_shipped);
+}
+
+TEST_F(RemovedUnits, ADocumentWithoutRemovalsHasNoSuchElement) {
+  firstStart();
+  EXPECT_EQ(write_document(state).find("removed_units"), std::string::npos);
+}
+
+TEST_F(RemovedUnits, StayOutOfTheMergeWhileTheVersionStands) {
+  mergeUser("<prefs><version>7</version><versionT>1.0.7</versionT></prefs>"
+            "<UserUnit_length><unit UnitName=\"pace\" UnitValue=\"0.75\"/></UserUnit_length>"
+            "<removed_units>"
+            "<unit Category=\"length\" UnitName=\"marathon\" UnitValue=\"42195\" Version=\"7\"/>"
+            "<unit Category=\"user\" UnitName=\"English Cotton Count [NeB]\" UnitValue=\"591\" "
+            "UnitReference=\"" + kTex + "\" UnitOperator=\"divide\" Version=\"7\"/>"
+            "</removed_units>");
+  EXPECT_EQ(state.converter.list_key_user[kLength], (std::vector<UserUnit>{{"pace", "0.75"}}));
+  EXPECT_FALSE(hasRecord(kNeB));
+  EXPECT_EQ(state.converter.list_user_user.size(), 5u);
+  EXPECT_EQ(state.converter.removed_shipped.size(), 2u);  // kept for the next write
+}
+
+TEST_F(RemovedUnits, NeverTakeAUnitOfTheUsersOwnList) {
+  mergeUser("<UserUnit_length><unit UnitName=\"marathon\" UnitValue=\"42195\"/></UserUnit_length>"
+            "<removed_units>"
+            "<unit Category=\"length\" UnitName=\"marathon\" UnitValue=\"42195\" Version=\"7\"/>"
+            "</removed_units>");
+  EXPECT_EQ(state.converter.list_key_user[kLength],
+            (std::vector<UserUnit>{{"marathon", "42195"}}));
+}
+
+TEST_F(RemovedUnits, LapseUnderAnotherShippedVersion) {
+  mergeUser("<removed_units>"
+            "<unit Category=\"length\" UnitName=\"marathon\" UnitValue=\"42195\" Version=\"6\"/>"
+            "<unit Category=\"user\" UnitName=\"English Cotton Count [NeB]\" UnitValue=\"591\" "
+            "UnitReference=\"" + kTex + "\" UnitOperator=\"divide\"/>"
+            "</removed_units>");
+  EXPECT_TRUE(hasLength("marathon"));
+  EXPECT_TRUE(hasRecord(kNeB));
+  EXPECT_TRUE(state.converter.removed_shipped.empty());
+  EXPECT_TRUE(logged("lapses"));
+}
+
+TEST_F(RemovedUnits, OfNoCategoryAreSkipped) {
+  mergeUser("<removed_units>"
+            "<unit Category=\"lenght\" UnitName=\"marathon\" UnitValue=\"42195\" Version=\"7\"/>"
+            "</removed_units>");
+  EXPECT_TRUE(hasLength("marathon"));
+  EXPECT_TRUE(state.converter.removed_shipped.empty());
+  EXPECT_TRUE(logged("lenght"));
+}
+
+}  // namespace
+}  // namespace qx::settings::test
