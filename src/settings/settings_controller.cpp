@@ -119,6 +119,10 @@ void SettingsController::treat_config(const SettingsDocument* user,
     // is merged over an empty one instead, which gives its own values and units.
     services_.log->debug("settings: no default document, the user's merged alone");
     merge_config(state_, *user, SettingsDocument{}, *services_.log);
+    // No shipped document this run: nothing is known of its units, and the user's removals
+    // of shipped units wait as they stand for a start that has one.
+    state_.converter.shipped = ShippedUnits{};
+    state_.converter.removed_shipped = user->removedUnits;
   } else {
     services_.log->debug("settings: no default document, nothing merged");
   }
