@@ -32,7 +32,6 @@ Window::Window(platform::Stage& stage, platform::EventLoop& loop, const platform
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     SDL_StartTextInput();
   }
-  onCloseRequest(nullptr);
   // Work that another thread finishes (a file write) queues its completion on the loop; an
   // event of no meaning wakes the window from its wait for input so that the loop runs it.
   loop_.setWake([] {
@@ -40,6 +39,7 @@ Window::Window(platform::Stage& stage, platform::EventLoop& loop, const platform
     wake.type = SDL_USEREVENT;
     SDL_PushEvent(&wake);
   });
+  onCloseRequest(nullptr);
 }
 
 void Window::onCloseRequest(std::function<void()> handler) {

@@ -209,8 +209,8 @@ void Painter::paintContent(const DisplayObject& o, cairo_t* cr, const PaintParts
     pango_layout_get_extents(lay, nullptr, &logical);
     const double lineH = static_cast<double>(logical.height) / PANGO_SCALE;
     // One line stands in the middle of a box taller than it; wrapped lines start at its top.
-    const double oy =
-        field->wordWrap() ? TextField::kGutter : std::max(TextField::kGutter, (h - lineH) / 2);
+    const double oy = field->wordWrap() ? TextField::kGutter
+                                        : std::max(TextField::kGutter, (h - lineH) / 2);
     const int first = static_cast<int>(shown.begin), last = static_cast<int>(shown.end);
     auto xOf = [&](int index) {
       return shown.x + TextEngine::caretX(lay, std::clamp(index, first, last) - first);

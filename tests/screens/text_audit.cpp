@@ -228,16 +228,13 @@ std::vector<SeenText> TextAudit::look() const {
       if (blank(s.text)) continue;
       const TextLayoutRequest req = f->layoutRequest();
       const Extents e = extentsOf(engine, req);
-      // Placed as the painter places it: gutters, alignment, one line in the middle of its box,
-      // and the caret kept in view.
+      // Placed as the painter places it: the field's own horizontal placement (gutters,
+      // alignment, the part that follows the caret), one line in the middle of its box.
       const double w = f->boxWidth(), g = TextField::kGutter;
-      double ox = g;
-      if (!req.wrap && req.align == Align::Center) ox = (w - e.logical.w) / 2;
-      if (!req.wrap && req.align == Align::Right) ox = w - g - e.logical.w;
-      if (f->hasFocus() && f->editable() && !req.wrap) {
-        const double cx = engine.caretX(req, f->caretIndex());
-        if (cx + ox > w - 2 * g) ox = w - 2 * g - cx;
-      }
+      const platform::ShownText part = f->shownText();
+      // A part that starts further in is laid out on its own, from the left of its place.
+      const double ox =
+          part.begin == 0 ? part.x : part.x - engine.caretX(req, static_cast<int>(part.begin));
       const double oy = req.wrap ? g : std::max(g, (f->boxHeight() - e.logical.h) / 2);
       s.room = m.mapRect({0, 0, w, f->boxHeight()});
       s.laidOut = m.mapRect(moved(e.logical, ox, oy));

@@ -18,8 +18,7 @@ void PrintTo(const NoDefaultCase& c, std::ostream* os) { *os << c.name; }
 
 class NoDefault : public SettingsRig, public ::testing::WithParamInterface<NoDefaultCase> {
  protected:
-  // What a user had saved: a language, a category, saved rows, units of both kinds and a
-  // removal.
+  // What a user had saved: a language, a category, saved rows and units of both kinds.
   static SettingsState saved() {
     SettingsState s;
     s.language = "FR";
@@ -29,12 +28,11 @@ class NoDefault : public SettingsRig, public ::testing::WithParamInterface<NoDef
     s.converter.index_output = 1;
     s.converter.index_key_input[11] = 2;
     s.converter.index_key_output[11] = 1;
-    s.converter.list_key_user[0] = {{"marathon", "42195"}, {"league", "4828"}};
+    s.converter.list_key_user[0] = {{"league", "4828"}};
+    // The shipped marathon, removed under the shipped document's version.
+    s.converter.removed_shipped = {{"length", {"marathon", "42195", "", ""}, "7"}};
     s.converter.list_key_user[11] = {{"pood", "16.38"}};
     s.converter.list_user_user = {{"pace", "0.762", "step", "multiply"}, {"step", "1", "step", "multiply"}};
-    // A shipped unit removed earlier: without the shipped document nothing can tell whether
-    // the removal still stands, so it must be kept as it is.
-    s.converter.removed_shipped = {{"user", {"Tex", "1", "Tex", "multiply"}, "1.0.7"}};
     return s;
   }
   void putUserDocument(const std::string& text) {
@@ -78,7 +76,8 @@ TEST_P(NoDefault, TheUsersDocumentIsMergedAloneAndAWriteKeepsAllItHeld) {
   EXPECT_EQ(state.converter.current_unit, "mass");
   EXPECT_EQ(state.converter.index_key_input[11], 2);
   EXPECT_EQ(state.converter.list_key_user[11], expected.converter.list_key_user[11]);
-  EXPECT_EQ(state.converter.list_key_user[0], saved().converter.list_key_user[0]);
+  EXPECT_EQ(state.converter.list_key_user[0], saved().converter.list_key_user[0]);  // no marathon
+  EXPECT_EQ(state.converter.removed_shipped, saved().converter.removed_shipped);
   for (const auto& u : saved().converter.list_user_user) {
     EXPECT_NE(std::find(state.converter.list_user_user.begin(), state.converter.list_user_user.end(), u),
               state.converter.list_user_user.end())
