@@ -1,6 +1,7 @@
 // Reads an arbitrary settings document, merges it over a default document, writes the merged
 // state and checks that the written document is valid UTF-8 holding only characters XML 1.0
-// allows, and that it reads back to the very same state and text.
+// allows, and that the next start, merging it over the same default document, finds the very
+// same state and writes the same text.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +41,7 @@ constexpr std::string_view kDefault = R"x(<?xml version="1.0" encoding="utf-8"?>
   <UserUnit_user>
     <unit UnitName="kilotex [ktex]" UnitValue="1000" UnitReference="Tex [tex](weight of yarn in g per kilometer)" UnitOperator="multiply"/>
     <unit UnitName="Metric Count [Nm] (length in m per 1 g of mass)&quot;" UnitValue="1000" UnitReference="Tex [tex](weight of yarn in g per kilometer)" UnitOperator="divide"/>
+    <unit UnitName="Count Denier [den]" UnitValue="0.1111111111111111" UnitReference="Tex [tex](weight of yarn in g per kilometer)" UnitOperator="multiply"/>
   </UserUnit_user>
 </root>)x";
 
@@ -92,10 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qx::platform::Log log(false);
   std::string_view text(reinterpret_cast<const char*>(data), size);
 
+  // As at start-up: a document that does not read leaves the defaults to stand in.
   SettingsState state;
-  if (auto user = qx::settings::parse_document(text, log)) {
-    qx::settings::merge_config(state, *user, defaults(), log);
-  }
+  const auto user = qx::settings::parse_document(text, log);
+  qx::settings::merge_config(state, user ? *user : defaults(), defaults(), log);
   for (const auto& row : state.converter.index_key_input) {
     if (row < 0) std::abort();
   }
@@ -104,8 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!fitForXml(written)) std::abort();
   auto back = qx::settings::parse_document(written, log);
   if (!back) std::abort();
+  // The next start: the written document merged over the same shipped document.
   SettingsState again;
-  qx::settings::merge_config(again, *back, *back, log);
+  qx::settings::merge_config(again, *back, defaults(), log);
   if (!sameState(state, again)) std::abort();
   if (qx::settings::write_document(again) != written) std::abort();
   return 0;
