@@ -36,7 +36,7 @@ TEST_F(SlowDisk, TheLoopServesInputWhileTheFlushHangsAndTheQuitWaitsForIt) {
   EXPECT_FALSE(fs::exists(userFile()));
 
   // The user quits from the menu while the first write still hangs.
-  state.current_tool = "menu";
+  state.current_tool = Tool::Menu;
   state.converter.current_unit = "mass";
   controller->app_close_up();
   windowRound(served);
