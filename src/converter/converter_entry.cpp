@@ -16,7 +16,7 @@ constexpr platform::Rgb kChosenFace = 0xFFCC00;
 }  // namespace
 
 void Quantorix::init_converter() {
-  config.current_tool = "converter";
+  config.current_tool = Tool::Converter;
   interdire_navigation();
   unitSup->setVisible(true);
   unitInf->setVisible(true);
