@@ -1,5 +1,6 @@
 // The two tabs of the panel: the active one is light grey and inert, the other dark grey and
-// waiting for a release that makes it active.
+// waiting for a release that makes it active. Both are wired at every entry; the tab shown
+// decides which one acts.
 #include "screens/constants_screen.h"
 #include "shell/quantorix.h"
 
@@ -21,10 +22,7 @@ void Quantorix::onglet_constantes() {
   panel.b_onglet_STPNTP.sub_onglet.setTint(kInactiveTab);
   panel.setVisible(true);
   panel.gotoAndStop(screens::MC_constantes_2::kLegendFrame);
-  panel.b_onglet_constantes.tab.removeEventListener(EventType::MouseUp, this,
-                                                    &Quantorix::b_onglet_constantes_UP);
-  panel.b_onglet_STPNTP.tab.addEventListener(EventType::MouseUp, this,
-                                             &Quantorix::b_onglet_STPNTP_UP);
+  consts.activeTab = constants::ConstantsTab::Legend;
 }
 
 void Quantorix::onglet_STPNTP() {
@@ -33,14 +31,23 @@ void Quantorix::onglet_STPNTP() {
   panel.b_onglet_STPNTP.sub_onglet.setTint(kActiveTab);
   panel.setVisible(true);
   panel.gotoAndStop(screens::MC_constantes_2::kConditionsFrame);
-  panel.b_onglet_STPNTP.tab.removeEventListener(EventType::MouseUp, this,
-                                                &Quantorix::b_onglet_STPNTP_UP);
-  panel.b_onglet_constantes.tab.addEventListener(EventType::MouseUp, this,
-                                                 &Quantorix::b_onglet_constantes_UP);
+  consts.activeTab = constants::ConstantsTab::Conditions;
 }
 
-void Quantorix::b_onglet_constantes_UP(Event&) { onglet_constantes(); }
+void Quantorix::wireConstantTabs() {
+  screens::MC_constantes_2& panel = constantsView_.MC_constantes;
+  panel.b_onglet_constantes.tab.addEventListener(EventType::MouseUp, this,
+                                                 &Quantorix::b_onglet_constantes_UP);
+  panel.b_onglet_STPNTP.tab.addEventListener(EventType::MouseUp, this,
+                                             &Quantorix::b_onglet_STPNTP_UP);
+}
 
-void Quantorix::b_onglet_STPNTP_UP(Event&) { onglet_STPNTP(); }
+void Quantorix::b_onglet_constantes_UP(Event&) {
+  if (consts.activeTab != constants::ConstantsTab::Legend) onglet_constantes();
+}
+
+void Quantorix::b_onglet_STPNTP_UP(Event&) {
+  if (consts.activeTab != constants::ConstantsTab::Conditions) onglet_STPNTP();
+}
 
 }  // namespace qx::shell

@@ -31,7 +31,8 @@ void Quantorix::detailT(std::int32_t k) {
 }
 
 void Quantorix::detail_up(Event&) {
-  detailView_.b_close.removeEventListener(EventType::MouseUp, this, &Quantorix::detail_up);
+  // The close button acts on an open card only; once wired it stays, like the zoom box's.
+  if (!detail->visible()) return;
   periodicView_.zoom.zoom.addEventListener(EventType::MouseUp, this, &Quantorix::zoom_up);
   unitSup->setVisible(true);
   unitInf->setVisible(true);

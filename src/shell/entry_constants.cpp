@@ -17,6 +17,7 @@ void Quantorix::init_constantes() {
     consts.list_constantes = constants::constantListRows();
     consts.areConstantListCreated = true;
   }
+  wireConstantTabs();
   onglet_constantes();
   platform::Clip& button = constantsView_.b_list_constants;
   button.addEventListener(platform::EventType::MouseUp, this, &Quantorix::b_list_constants_UP);

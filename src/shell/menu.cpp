@@ -76,6 +76,7 @@ void Quantorix::init_menu() {
   for (const auto& [button, tool] : menuButtons()) {
     button->addEventListener(EventType::MouseUp, this, &Quantorix::menu_UP);
   }
+  menuButtonsLive_ = true;
   detail->setVisible(false);
   if (platform::Stage* st = stage()) st->setQuality(platform::Quality::High);
 }

@@ -47,13 +47,14 @@ std::array<std::pair<platform::DisplayObject*, Tool>, 3> Quantorix::menuButtons(
 }
 
 void Quantorix::menu_UP(Event& e) {
-  // The buttons stay inert until the menu is entered again.
-  std::optional<Tool> chosen;
+  // One move per entry to the menu: the buttons stay inert until the menu is entered again.
+  if (!menuButtonsLive_) return;
   for (const auto& [button, tool] : menuButtons()) {
-    button->removeEventListener(EventType::MouseUp, this, &Quantorix::menu_UP);
-    if (button == e.currentObject()) chosen = tool;
+    if (button != e.currentObject()) continue;
+    menuButtonsLive_ = false;
+    naviguer(tool, 0);
+    return;
   }
-  if (chosen) naviguer(*chosen, 0);
 }
 
 void Quantorix::interdire_navigation() {

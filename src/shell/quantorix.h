@@ -176,7 +176,9 @@ class Quantorix : public platform::Clip {
   void onglet_STPNTP();
   void b_onglet_constantes_UP(platform::Event& e);
   void b_onglet_STPNTP_UP(platform::Event& e);
-  // The constant rows and the views of the latest constant selector.
+  // Both tabs answer releases; the active one does nothing with them.
+  void wireConstantTabs();
+  // The constant rows, the tab shown and the views of the latest constant selector.
   constants::ConstantsFields consts;
 
   // --- settings and quitting ---------------------------------------------------------------
@@ -310,6 +312,9 @@ class Quantorix : public platform::Clip {
   platform::Stage* keyStage_ = nullptr;
   // The settings have been read and merged: from then on a write keeps what the user chose.
   bool settingsRead_ = false;
+  // The menu's tool buttons answer a release: from each entry to the menu until one of them
+  // has been released.
+  bool menuButtonsLive_ = false;
 };
 
 }  // namespace qx::shell

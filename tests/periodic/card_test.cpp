@@ -150,13 +150,20 @@ TEST_F(Card, TheCloseButtonUnlocksLeftAndRightForOneChangeOfTool) {
   EXPECT_TRUE(h.visible("unitInf"));
   EXPECT_TRUE(h.visible("unitSup"));
   EXPECT_FALSE(h.main().navigation_interdite);
-  EXPECT_FALSE(h.get("detail.b_close").hasEventListener(EventType::MouseUp, &h.main(),
-                                                         &shell::Quantorix::detail_up));
   EXPECT_EQ(h.main().detail_actuel, 26) << "the card's number stays after closing";
   h.key(keys::Left);
   EXPECT_EQ(h.frame(), 1);
   h.key(keys::Left);
   EXPECT_EQ(h.frame(), 1) << "the menu's entry locks the keys again";
+  // The closed card's button does nothing more: a release on it unlocks nothing and shows no
+  // arrow on the menu.
+  platform::Event release(EventType::MouseUp);
+  h.get("detail.b_close").dispatchEvent(release);
+  h.drain();
+  EXPECT_TRUE(h.main().navigation_interdite);
+  EXPECT_FALSE(h.visible("unitInf"));
+  h.key(keys::Left);
+  EXPECT_EQ(h.frame(), 1);
 }
 
 TEST_F(Card, BackClosesTheCardButLeavesTheKeysLocked) {
@@ -182,7 +189,7 @@ TEST_F(Card, ReopeningAfterCloseWiresTheZoomBoxOnce) {
     h.tap("detail.b_close");
   }
   EXPECT_EQ(h.get("mc_periodic.zoom").listenerCount(EventType::MouseUp), 1u);
-  EXPECT_EQ(h.get("detail.b_close").listenerCount(EventType::MouseUp), 0u);
+  EXPECT_EQ(h.get("detail.b_close").listenerCount(EventType::MouseUp), 1u);
 }
 
 TEST(CardUnknownState, AStateOutsideTheThreeLettersSaysUnknow) {
