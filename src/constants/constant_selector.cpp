@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "constants/constant_rows.h"
-#include "constants/screen_controls.h"
 #include "constants/table/mat_constantes.h"
 #include "converter/engine/number_text.h"
 #include "screens/overlay_builder.h"
@@ -29,12 +28,9 @@ constexpr const char* kTitle = "Select constant";
 constexpr int kCaptionLargest = 25, kCaptionSmallest = 17, kCaptionLimit = 32;
 
 // One line or two, the fitted caption stands in the middle of its button's face.
-void centreInButton(platform::TextField& caption) {
-  const platform::DisplayObject* face =
-      caption.parent() ? caption.parent()->childByName("fond") : nullptr;
-  if (!face) return;
+void centreInButton(platform::TextField& caption, const platform::DisplayObject& face) {
   const double used = caption.textHeight() + 2 * platform::TextField::kGutter;
-  caption.setY(std::max(0.0, std::floor((face->height() - used) / 2)));
+  caption.setY(std::max(0.0, std::floor((face.height() - used) / 2)));
 }
 
 }  // namespace
@@ -78,12 +74,12 @@ void Quantorix::inputListConst_click(Event&) {
       static_cast<std::size_t>(i) >= constants::kConstantCount) {
     return;
   }
-  platform::TextField& caption = constants::screenField(*mc_constants, constants::kCaption);
+  platform::TextField& caption = constantsView_.texte;
   caption.setText(data[static_cast<std::size_t>(i)].label2);
   adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
-  centreInButton(caption);
-  constants::screenField(*mc_constants, constants::kValue)
-      .setText(engine::numberText(constants::mat_constantes()[static_cast<std::size_t>(i)].value));
+  centreInButton(caption, constantsView_.b_list_constants_fond);
+  constantsView_.constant_value.setText(
+      engine::numberText(constants::mat_constantes()[static_cast<std::size_t>(i)].value));
 }
 
 void Quantorix::goCloseConst(Event&) {

@@ -1,6 +1,6 @@
 // The two tabs of the panel: the active one is light grey and inert, the other dark grey and
-// waiting for a release that makes it active.
-#include "constants/screen_controls.h"
+// waiting for a release that makes it active. Both are wired at every entry; the tab shown
+// decides which one acts.
 #include "screens/constants_screen.h"
 #include "shell/quantorix.h"
 
@@ -14,38 +14,40 @@ namespace {
 constexpr platform::Rgb kActiveTab = 0xCCCCCC;
 constexpr platform::Rgb kInactiveTab = 0x666666;
 
-void tintFace(const platform::DisplayObject& screen, std::string_view tab, platform::Rgb c) {
-  constants::screenControl(constants::screenControl(screen, tab), constants::kTabFace).setTint(c);
-}
-
 }  // namespace
 
 void Quantorix::onglet_constantes() {
-  tintFace(*mc_constants, constants::kLegendTab, kActiveTab);
-  tintFace(*mc_constants, constants::kConditionsTab, kInactiveTab);
-  platform::Clip& panel = constants::screenClip(*mc_constants, constants::kPanel);
+  screens::MC_constantes_2& panel = constantsView_.MC_constantes;
+  panel.b_onglet_constantes.sub_onglet.setTint(kActiveTab);
+  panel.b_onglet_STPNTP.sub_onglet.setTint(kInactiveTab);
   panel.setVisible(true);
   panel.gotoAndStop(screens::MC_constantes_2::kLegendFrame);
-  constants::screenControl(*mc_constants, constants::kLegendTab)
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_constantes_UP);
-  constants::screenControl(*mc_constants, constants::kConditionsTab)
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_STPNTP_UP);
+  consts.activeTab = constants::ConstantsTab::Legend;
 }
 
 void Quantorix::onglet_STPNTP() {
-  tintFace(*mc_constants, constants::kLegendTab, kInactiveTab);
-  tintFace(*mc_constants, constants::kConditionsTab, kActiveTab);
-  platform::Clip& panel = constants::screenClip(*mc_constants, constants::kPanel);
+  screens::MC_constantes_2& panel = constantsView_.MC_constantes;
+  panel.b_onglet_constantes.sub_onglet.setTint(kInactiveTab);
+  panel.b_onglet_STPNTP.sub_onglet.setTint(kActiveTab);
   panel.setVisible(true);
   panel.gotoAndStop(screens::MC_constantes_2::kConditionsFrame);
-  constants::screenControl(*mc_constants, constants::kConditionsTab)
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_STPNTP_UP);
-  constants::screenControl(*mc_constants, constants::kLegendTab)
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_constantes_UP);
+  consts.activeTab = constants::ConstantsTab::Conditions;
 }
 
-void Quantorix::b_onglet_constantes_UP(Event&) { onglet_constantes(); }
+void Quantorix::wireConstantTabs() {
+  screens::MC_constantes_2& panel = constantsView_.MC_constantes;
+  panel.b_onglet_constantes.tab.addEventListener(EventType::MouseUp, this,
+                                                 &Quantorix::b_onglet_constantes_UP);
+  panel.b_onglet_STPNTP.tab.addEventListener(EventType::MouseUp, this,
+                                             &Quantorix::b_onglet_STPNTP_UP);
+}
 
-void Quantorix::b_onglet_STPNTP_UP(Event&) { onglet_STPNTP(); }
+void Quantorix::b_onglet_constantes_UP(Event&) {
+  if (consts.activeTab != constants::ConstantsTab::Legend) onglet_constantes();
+}
+
+void Quantorix::b_onglet_STPNTP_UP(Event&) {
+  if (consts.activeTab != constants::ConstantsTab::Conditions) onglet_STPNTP();
+}
 
 }  // namespace qx::shell

@@ -16,9 +16,15 @@ class NavigationView;
 
 namespace qx::constants {
 
+// The tab of the panel that is shown, and is active: tab 1 the legend, tab 2 the standard
+// conditions.
+enum class ConstantsTab { Legend, Conditions };
+
 struct ConstantsFields {
   std::vector<platform::ui::ListRow> list_constantes;  // one row per constant, table order
   bool areConstantListCreated = false;
+  // Every entry shows the legend; only the other tab answers a release.
+  ConstantsTab activeTab = ConstantsTab::Legend;
   // The latest constant selector; its views are valid while the kit's tree is that selector.
   platform::DisplayObject* inputListConst = nullptr;
   platform::ui::NavigationView* _navigatorConst = nullptr;

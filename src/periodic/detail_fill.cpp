@@ -20,20 +20,20 @@ void Quantorix::detailT(std::int32_t k) {
       line < table.size() && periodic::column::kAtomicWeight < table[line].size()
           ? std::string_view(table[line][periodic::column::kAtomicWeight])
           : std::string_view();
-  for (const auto& [name, text] : periodic::cardTexts(r, weight, config.language)) {
-    if (auto* field = dynamic_cast<platform::TextField*>(detail->childByName(name)))
-      field->setText(periodic::shownText(text));
+  const periodic::CardTexts texts = periodic::cardTexts(r, weight, config.language);
+  // cardFields_[i] is the text that texts[i] names.
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string& text = texts[i].second;
+    cardFields_[i].text.setText(periodic::shownText(text));
     // An emptied line shows no band either.
-    if (DisplayObject* band = detail->childByName(std::string("bande_") + std::string(name)))
-      band->setVisible(!text.empty());
+    if (cardFields_[i].band) cardFields_[i].band->setVisible(!text.empty());
   }
 }
 
 void Quantorix::detail_up(Event&) {
-  if (DisplayObject* close = detail->childByName("b_close"))
-    close->removeEventListener(EventType::MouseUp, this, &Quantorix::detail_up);
-  if (DisplayObject* zoom = mc_periodic->childByName("zoom"))
-    zoom->addEventListener(EventType::MouseUp, this, &Quantorix::zoom_up);
+  // The close button acts on an open card only; once wired it stays, like the zoom box's.
+  if (!detail->visible()) return;
+  periodicView_.zoom.zoom.addEventListener(EventType::MouseUp, this, &Quantorix::zoom_up);
   unitSup->setVisible(true);
   unitInf->setVisible(true);
   detail->setVisible(false);

@@ -46,17 +46,16 @@ void fitTileName(TextField& nom, double scale) {
   nom.setTextFormat(platform::TextFormat::ofSize(screens::kTileNameSmallest / scale));
 }
 
-TextField* textChild(const DisplayObject& parent, std::string_view name) {
-  return dynamic_cast<TextField*>(parent.childByName(name));
+void setZoomText(TextField& field, const std::string& text) {
+  field.setText(periodic::shownText(text));
 }
 
-// Sets a text of the zoom box on each of its frames: a text whose look differs from one frame
-// to the other is drawn once per frame, under the same name.
-void setZoomText(const DisplayObject& zoom, std::string_view name, const std::string& text) {
-  for (const auto& child : zoom.children()) {
-    if (child->name() != name) continue;
-    if (auto* field = dynamic_cast<TextField*>(child.get())) field->setText(periodic::shownText(text));
+// The tile that carries a handler, among the drawn ones.
+const screens::TileView* tileOf(const screens::PeriodicView& screen, const DisplayObject* o) {
+  for (const screens::TileView& tile : screen.tiles) {
+    if (&tile.tile == o) return &tile;
   }
+  return nullptr;
 }
 
 std::size_t nameColumn(std::string_view language) {
@@ -81,68 +80,53 @@ platform::Rgb symbolColour(const utils::Text& state) {
 
 }  // namespace
 
-void Quantorix::initKsmall(DisplayObject& tile, std::int32_t k) {
+void Quantorix::initKsmall(const screens::TileView& tile, std::int32_t k) {
   if (k < 1 || static_cast<std::size_t>(k) > elements.size()) return;
   const utils::element& r = elements[static_cast<std::size_t>(k - 1)];
-  if (TextField* symbole = textChild(tile, "symbole")) {
-    platform::TextFormat colour = symbole->defaultTextFormat();
-    colour.color = symbolColour(r.standardState());
-    symbole->setDefaultTextFormat(colour);
-    symbole->setText(periodic::shownText(r.symbole().value_or("")));
-    if (k > periodic::kLastLargeSymbol && myFormat) {
-      symbole->setTextFormat(*myFormat);
-      symbole->setY(6);
-    }
+  TextField& symbole = tile.symbole;
+  platform::TextFormat stateColour = symbole.defaultTextFormat();
+  stateColour.color = symbolColour(r.standardState());
+  symbole.setDefaultTextFormat(stateColour);
+  symbole.setText(periodic::shownText(r.symbole().value_or("")));
+  if (k > periodic::kLastLargeSymbol && myFormat) {
+    symbole.setTextFormat(*myFormat);
+    symbole.setY(6);
   }
   // A red symbol stands on a dark plate, the others on a light one; the other texts follow.
   const bool dark = symbolColour(r.standardState()) == kGasSymbol;
-  if (DisplayObject* plate = tile.childByName(screens::kTilePlate))
-    plate->setTint(dark ? screens::kDarkPlate : screens::kLightPlate);
+  tile.plaque.setTint(dark ? screens::kDarkPlate : screens::kLightPlate);
   const platform::Rgb ink = dark ? screens::kInkOnDark : screens::kInkOnLight;
-  if (TextField* nom = textChild(tile, "nom")) {
-    nom->setText(periodic::shownText(r.getNom(config.language).value_or("")));
-    colour(*nom, ink);
-    fitTileName(*nom, tile.scaleX());
-  }
-  if (TextField* numero = textChild(tile, "numero")) {
-    numero->setText(std::to_string(k));
-    colour(*numero, ink);
-  }
-  if (TextField* bloc = textChild(tile, "bloc")) {
-    bloc->setText(periodic::shownText(r.bloc().value_or("")));
-    colour(*bloc, ink);
-  }
-  if (DisplayObject* fond = tile.childByName("fond")) {
-    const std::string bloc = r.bloc().value_or("");
-    if (DisplayObject* fond1 = fond->childByName("fond1"))
-      fond1->setTint(utils::element::getCouleur(r.category().value_or("")));
-    if (DisplayObject* fond2 = fond->childByName("fond2")) {
-      fond2->setTint(utils::element::getCouleur2(bloc, [this](std::string_view line) {
-        if (services_.log) services_.log->debug(std::string(line));
-      }));
-    }
-  }
+  tile.nom.setText(periodic::shownText(r.getNom(config.language).value_or("")));
+  colour(tile.nom, ink);
+  fitTileName(tile.nom, tile.tile.scaleX());
+  tile.numero.setText(std::to_string(k));
+  colour(tile.numero, ink);
+  tile.bloc.setText(periodic::shownText(r.bloc().value_or("")));
+  colour(tile.bloc, ink);
+  tile.fond1.setTint(utils::element::getCouleur(r.category().value_or("")));
+  const auto log = [this](std::string_view line) {
+    if (services_.log) services_.log->debug(std::string(line));
+  };
+  tile.fond2.setTint(utils::element::getCouleur2(r.bloc().value_or(""), log));
 }
 
 void Quantorix::mouse_over(std::int32_t k) {
   if (k < 1 || static_cast<std::size_t>(k) >= table.size()) return;
-  auto* zoom = dynamic_cast<platform::Clip*>(mc_periodic->childByName("zoom"));
-  if (!zoom) return;
-  zoom->gotoAndStop(k > periodic::kLastLargeSymbol ? 2 : 1);
+  const screens::ZoomView& zoom = periodicView_.zoom;
+  zoom.zoom.gotoAndStop(k > periodic::kLastLargeSymbol ? 2 : 1);
   const periodic::Row& line = table[static_cast<std::size_t>(k)];
   namespace column = periodic::column;
-  setZoomText(*zoom, "symbole", field(line, column::kSymbol));
-  setZoomText(*zoom, "nom", field(line, nameColumn(config.language)));
-  setZoomText(*zoom, "masse", field(line, column::kAtomicWeight));
-  setZoomText(*zoom, "bloc", field(line, column::kBlock));
-  setZoomText(*zoom, "numero", std::to_string(k));
+  // The symbol is drawn once per frame, in the look of that frame.
+  for (TextField& symbole : zoom.symbole) setZoomText(symbole, field(line, column::kSymbol));
+  setZoomText(zoom.nom, field(line, nameColumn(config.language)));
+  setZoomText(zoom.masse, field(line, column::kAtomicWeight));
+  setZoomText(zoom.bloc, field(line, column::kBlock));
+  setZoomText(zoom.numero, std::to_string(k));
 }
 
 void Quantorix::elt_over(Event& e) {
-  DisplayObject* tile = e.currentObject();
-  if (!tile) return;
-  if (TextField* numero = textChild(*tile, "numero"))
-    mouse_over(periodic::fieldToInt32(numero->text()));
+  if (const screens::TileView* tile = tileOf(periodicView_, e.currentObject()))
+    mouse_over(periodic::fieldToInt32(tile->numero.text()));
 }
 
 void Quantorix::elt_up(Event& e) {
@@ -155,11 +139,8 @@ void Quantorix::zoom_up(Event&) {
   navigation_interdite = true;
   unitSup->setVisible(false);
   unitInf->setVisible(false);
-  if (DisplayObject* close = detail->childByName("b_close"))
-    close->addEventListener(EventType::MouseUp, this, &Quantorix::detail_up);
-  DisplayObject* zoom = mc_periodic->childByName("zoom");
-  TextField* numero = zoom ? textChild(*zoom, "numero") : nullptr;
-  detail_actuel = numero ? periodic::fieldToInt32(numero->text()) : 1;
+  detailView_.b_close.addEventListener(EventType::MouseUp, this, &Quantorix::detail_up);
+  detail_actuel = periodic::fieldToInt32(periodicView_.zoom.numero.text());
   detailT(detail_actuel);
 }
 

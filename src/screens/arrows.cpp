@@ -2,6 +2,7 @@
 
 #include "platform/display/shape.h"
 #include "screens/look.h"
+#include "screens/main_drawing.h"
 
 namespace qx::screens {
 
@@ -25,6 +26,12 @@ std::unique_ptr<Clip> drawArrow(std::string name, ArrowDirection direction) {
   auto& face = arrow->make<Shape>("fleche");
   face.path(p.steps(), Paint::solid(look::kWhite));
   return arrow;
+}
+
+ArrowsView drawArrows(MainDrawing& drawing) {
+  Clip& previous = drawing.add(drawArrow("unitInf", ArrowDirection::Previous));
+  Clip& next = drawing.add(drawArrow("unitSup", ArrowDirection::Next));
+  return {previous, next};
 }
 
 }  // namespace qx::screens

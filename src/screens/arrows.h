@@ -8,9 +8,20 @@
 
 namespace qx::screens {
 
+struct MainDrawing;
+
 enum class ArrowDirection { Previous, Next };
 
 // 20 wide and 40 high, so that at 12 units from either edge the whole chevron shows.
 std::unique_ptr<platform::Clip> drawArrow(std::string name, ArrowDirection direction);
+
+// The two arrows as drawn.
+struct ArrowsView {
+  platform::Clip& unitInf;  // previous tool
+  platform::Clip& unitSup;  // next tool
+};
+
+// Draws `unitInf` and `unitSup` above everything drawn so far.
+ArrowsView drawArrows(MainDrawing& drawing);
 
 }  // namespace qx::screens

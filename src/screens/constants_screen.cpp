@@ -10,6 +10,7 @@
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 #include "screens/look.h"
+#include "screens/main_drawing.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
 
@@ -43,20 +44,27 @@ std::vector<PathStep> tabShape(double w, double h, double r) {
       .steps();
 }
 
-void drawTab(Clip& panel, const TextMetrics& metrics, std::string name, const char* caption,
-             double x, double w) {
+ConstantTabView drawTab(Clip& panel, const TextMetrics& metrics, std::string name,
+                        const char* caption, double x, double w) {
   auto& tab = panel.make<Clip>(std::move(name));
   tab.setPosition(x, 0);
   tab.setMouseChildren(false);
   tab.make<Shape>("body").path(tabShape(w, kTabH, 10), Paint::solid(MC_constantes_2::kTabBody));
-  tab.make<Shape>("sub_onglet")
-      .path(tabShape(w, kTabH, 10), Paint::solid(kTabIdle, MC_constantes_2::kTabFaceAlpha));
+  auto& face = tab.make<Shape>("sub_onglet");
+  face.path(tabShape(w, kTabH, 10), Paint::solid(kTabIdle, MC_constantes_2::kTabFaceAlpha));
   TextStyle s;
   s.size = 17;
   s.bold = true;
   s.color = look::kWhite;
   s.align = Align::Center;
   addLine(tab, metrics, "caption", s, 0, kTabH / 2, w, caption);
+  return {tab, face};
+}
+
+Shape& drawPanelFace(Clip& panel) {
+  auto& fond = panel.make<Shape>("fond");
+  fond.roundRect(0, kTabH, kPanelW, kPanelH - kTabH, look::kRadius, Paint::solid(look::kPanel));
+  return fond;
 }
 
 RunStyle legendStyle(const constants::LegendPiece& piece) {
@@ -142,12 +150,19 @@ void drawConditions(Clip& panel, const TextMetrics& metrics) {
   }
 }
 
-void drawConstantButton(Clip& screen, const TextMetrics& metrics) {
+struct ConstantButton {
+  Clip& button;
+  Shape& face;
+  TextField& caption;
+};
+
+ConstantButton drawConstantButton(Clip& screen, const TextMetrics& metrics) {
   auto& b = screen.make<Clip>("b_list_constants");
   b.setPosition(kButton.x, kButton.y);
   b.setMouseChildren(false);
-  b.make<Shape>("fond").roundRect(0, 0, kButton.w, kButton.h, look::kRadius,
-                                  gradientPaint(look::kKeyEdge, look::kKey));
+  auto& face = b.make<Shape>("fond");
+  face.roundRect(0, 0, kButton.w, kButton.h, look::kRadius,
+                 gradientPaint(look::kKeyEdge, look::kKey));
   // The caption keeps the top of its box: the logic fits its size to two lines at most.
   auto& texte = b.make<TextField>(metrics, "texte");
   texte.setPosition(10, 3);
@@ -164,9 +179,10 @@ void drawConstantButton(Clip& screen, const TextMetrics& metrics) {
   texte.setText("Tap here to choose a constant");
   // Centred in the face, as the logic centres every caption it fits.
   texte.setY(std::floor((kButton.h - texte.textHeight() - 2 * TextField::kGutter) / 2));
+  return {b, face, texte};
 }
 
-void drawValue(Clip& screen, const TextMetrics& metrics) {
+TextField& drawValue(Clip& screen, const TextMetrics& metrics) {
   addRoundRect(screen, "fond_valeur", kValue, look::kSmallRadius, Paint::solid(look::kDeep));
   TextStyle s;
   s.size = 26;
@@ -174,31 +190,37 @@ void drawValue(Clip& screen, const TextMetrics& metrics) {
   s.color = look::kAmber;
   s.align = Align::Center;
   // The value is there to be copied: it takes a selection.
-  addLine(screen, metrics, "constant_value", s, kValue.x, kValue.y + kValue.h / 2, kValue.w)
-      .setSelectable(true);
+  TextField& value =
+      addLine(screen, metrics, "constant_value", s, kValue.x, kValue.y + kValue.h / 2, kValue.w);
+  value.setSelectable(true);
+  return value;
 }
 
 }  // namespace
 
-MC_constantes_2::MC_constantes_2(const TextMetrics& metrics) : Clip(std::string(kInstanceName), 2) {
+// The face first, then the tabs (clear of the previous arrow's touch area, which reaches 47
+// units into the screen), the legend and the standard conditions.
+MC_constantes_2::MC_constantes_2(const TextMetrics& metrics)
+    : Clip(std::string(kInstanceName), 2),
+      fond(drawPanelFace(*this)),
+      b_onglet_constantes(
+          drawTab(*this, metrics, "b_onglet_constantes", "Symbols and units", 40, 220)),
+      b_onglet_STPNTP(
+          drawTab(*this, metrics, "b_onglet_STPNTP", "Standard conditions", 266, 220)) {
   setPosition(kPanelX, kPanelY);
-  make<Shape>("fond").roundRect(0, kTabH, kPanelW, kPanelH - kTabH, look::kRadius,
-                                Paint::solid(look::kPanel));
-  // Clear of the previous arrow's touch area, which reaches 47 units into the screen.
-  drawTab(*this, metrics, "b_onglet_constantes", "Symbols and units", 40, 220);
-  drawTab(*this, metrics, "b_onglet_STPNTP", "Standard conditions", 266, 220);
   drawLegend(*this, metrics);
   drawConditions(*this, metrics);
 }
 
-std::unique_ptr<Clip> drawConstantsScreen(const TextMetrics& metrics) {
-  auto screen =
-      drawToolScreen(metrics, "mc_constants", "Physical constants", 0x232536, look::kNight);
-  screen->removeChild(screen->childByName("titre"));
-  drawConstantButton(*screen, metrics);
-  drawValue(*screen, metrics);
-  screen->addChild(std::make_unique<MC_constantes_2>(metrics));
-  return screen;
+ConstantsView drawConstantsScreen(MainDrawing& drawing, const TextMetrics& metrics) {
+  Clip& screen = drawing.add(
+      drawToolScreen(metrics, "mc_constants", "Physical constants", 0x232536, look::kNight));
+  // The screen has no heading: the legend takes the height.
+  screen.removeChild(screen.childByName("titre"));
+  ConstantButton button = drawConstantButton(screen, metrics);
+  TextField& value = drawValue(screen, metrics);
+  auto& panel = screen.addChild(std::make_unique<MC_constantes_2>(metrics));
+  return {screen, button.button, button.face, button.caption, value, panel};
 }
 
 }  // namespace qx::screens

@@ -6,9 +6,19 @@
 #include <string_view>
 
 #include "platform/display/clip.h"
+#include "platform/display/shape.h"
+#include "platform/display/text_field.h"
 #include "platform/display/text_metrics.h"
 
 namespace qx::screens {
+
+struct MainDrawing;
+
+// A tab button of the panel and its face `sub_onglet`.
+struct ConstantTabView {
+  platform::Clip& tab;
+  platform::Shape& sub_onglet;
+};
 
 // The tab panel: frame 1 the legend, frame 2 the standard conditions; both tab buttons, each
 // with its face `sub_onglet`, are on both frames. Every frame stops the clip.
@@ -25,7 +35,25 @@ class MC_constantes_2 : public platform::Clip {
   static constexpr double kTabFaceAlpha = 0.4;
 
   explicit MC_constantes_2(const platform::TextMetrics& metrics);
+
+  // Drawn in this order: the panel's face below the tabs, tab 1 (the legend) and tab 2 (the
+  // standard conditions).
+  platform::Shape& fond;
+  const ConstantTabView b_onglet_constantes;
+  const ConstantTabView b_onglet_STPNTP;
 };
+
+struct ConstantsView {
+  platform::Clip& mc_constants;
+  platform::Clip& b_list_constants;
+  platform::Shape& b_list_constants_fond;  // the button's face, which its caption is centred in
+  platform::TextField& texte;              // the button's caption
+  platform::TextField& constant_value;
+  MC_constantes_2& MC_constantes;
+};
+
+// Draws `mc_constants` above the screens drawn before it, covering them.
+ConstantsView drawConstantsScreen(MainDrawing& drawing, const platform::TextMetrics& metrics);
 
 // Sizes of the legend's faces.
 inline constexpr double kLegendSymbolSize = 20;

@@ -1,6 +1,7 @@
 #include "screens/detail_card.h"
 
 #include "screens/look.h"
+#include "screens/main_drawing.h"
 #include "screens/widgets.h"
 
 namespace qx::screens {
@@ -21,22 +22,26 @@ constexpr const char* kRightLines[] = {"Tphase", "TmeltingT", "TboilingT", "Thea
                                        "Tcapacity", "Tcapacitymolar", "Tconductivity",
                                        "TconductivityE"};
 
-void addColumn(Clip& card, const TextMetrics& metrics, const char* const (&names)[9], double x) {
+void addColumn(Clip& card, const TextMetrics& metrics, const char* const (&names)[9], double x,
+               std::vector<CardTextView>& texts) {
   TextStyle line;
   line.size = 13;
   line.color = look::kWhite;
   for (std::size_t i = 0; i < 9; ++i) {
     const double y = kLinesY + i * kLineH;
-    addRoundRect(card, std::string("bande_") + names[i], {x - 6, y - 2, kColumnW + 12, kLineH - 4},
-                 look::kSmallRadius, Paint::solid(look::kWhite, i % 2 == 0 ? 0.05 : 0.0));
-    addText(card, metrics, names[i], line, {x, y + 2, kColumnW, kLineH - 8});
+    Shape& band = addRoundRect(card, std::string("bande_") + names[i],
+                               {x - 6, y - 2, kColumnW + 12, kLineH - 4}, look::kSmallRadius,
+                               Paint::solid(look::kWhite, i % 2 == 0 ? 0.05 : 0.0));
+    TextField& text = addText(card, metrics, names[i], line, {x, y + 2, kColumnW, kLineH - 8});
+    texts.push_back({text, &band});
   }
 }
 
 }  // namespace
 
-std::unique_ptr<Clip> drawDetailCard(const TextMetrics& metrics) {
+DetailCardView drawDetailCard(MainDrawing& drawing, const TextMetrics& metrics) {
   auto card = std::make_unique<Clip>("detail");
+  std::vector<CardTextView> texts;
   // High enough to cover the screen's heading whole: no slice of it shows above the card.
   card->setPosition(40, 8);
   addRoundRect(*card, "fond", {0, 0, kCardW, kCardH}, look::kRadius,
@@ -47,19 +52,19 @@ std::unique_ptr<Clip> drawDetailCard(const TextMetrics& metrics) {
   number.size = 14;
   number.bold = true;
   number.color = look::kInk;
-  addText(*card, metrics, "Tnumero", number, {30, 20, 72, 20});
+  texts.push_back({addText(*card, metrics, "Tnumero", number, {30, 20, 72, 20}), nullptr});
   TextStyle symbol;
   symbol.size = 34;
   symbol.bold = true;
   symbol.color = look::kInk;
   symbol.align = Align::Center;
-  addText(*card, metrics, "Tsymbole", symbol, {24, 40, 84, 52});
+  texts.push_back({addText(*card, metrics, "Tsymbole", symbol, {24, 40, 84, 52}), nullptr});
   TextStyle name;
   name.size = 26;
   name.bold = true;
-  addLine(*card, metrics, "Tname", name, 128, 60, 460);
-  addColumn(*card, metrics, kLeftLines, 30);
-  addColumn(*card, metrics, kRightLines, 372);
+  texts.push_back({addLine(*card, metrics, "Tname", name, 128, 60, 460), nullptr});
+  addColumn(*card, metrics, kLeftLines, 30, texts);
+  addColumn(*card, metrics, kRightLines, 372, texts);
   TextStyle hint;
   hint.size = 10;
   hint.color = look::kMist;
@@ -68,10 +73,10 @@ std::unique_ptr<Clip> drawDetailCard(const TextMetrics& metrics) {
   TextStyle cross;
   cross.size = 20;
   cross.bold = true;
-  addButton(*card, metrics, "b_close", {kCardW - 64, 14, 48, 46}, "X", look::kKey, look::kSlate,
-            cross);
+  DisplayObject& close = addButton(*card, metrics, "b_close", {kCardW - 64, 14, 48, 46}, "X",
+                                   look::kKey, look::kSlate, cross);
   card->setVisible(false);
-  return card;
+  return {drawing.add(std::move(card)), close, std::move(texts)};
 }
 
 }  // namespace qx::screens

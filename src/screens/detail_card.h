@@ -3,13 +3,30 @@
 // `Tsymbole`, `Tname`, `Tcategory` ... `Tphase`), which the periodic table fills.
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include "platform/display/clip.h"
+#include "platform/display/text_field.h"
 #include "platform/display/text_metrics.h"
 
 namespace qx::screens {
 
-std::unique_ptr<platform::Clip> drawDetailCard(const platform::TextMetrics& metrics);
+struct MainDrawing;
+
+// One text of the card, and the band drawn under it (the property lines have one, the number,
+// the symbol and the name none).
+struct CardTextView {
+  platform::TextField& text;
+  platform::DisplayObject* band;
+};
+
+struct DetailCardView {
+  platform::Clip& detail;
+  platform::DisplayObject& b_close;
+  std::vector<CardTextView> texts;  // every text of the card, in the order drawn
+};
+
+// Draws `detail`, hidden.
+DetailCardView drawDetailCard(MainDrawing& drawing, const platform::TextMetrics& metrics);
 
 }  // namespace qx::screens

@@ -1,16 +1,29 @@
 // The drawn content of the main object before it exists: its child controls in paint order,
-// bottom first, as the screen builders made them.
+// bottom first, as the screen builders made them, and what the builders handed back of them.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/display_object.h"
+#include "screens/arrows.h"
+#include "screens/constants_screen.h"
+#include "screens/detail_card.h"
+#include "screens/menu_screen.h"
+#include "screens/periodic_screen.h"
 
 namespace qx::screens {
 
 struct MainDrawing {
   std::vector<std::unique_ptr<platform::DisplayObject>> layers;
+  // The builders' views: typed references into the layers, set as each screen is drawn. They
+  // stay valid while the layers live, wherever the layers are moved to.
+  std::optional<PeriodicView> periodic;
+  std::optional<ConstantsView> constants;
+  std::optional<MenuView> menu;
+  std::optional<DetailCardView> detail;
+  std::optional<ArrowsView> arrows;
 
   template <class T>
   T& add(std::unique_ptr<T> layer) {

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "screens/look.h"
+#include "screens/main_drawing.h"
 #include "screens/widgets.h"
 
 namespace qx::screens {
@@ -54,8 +57,9 @@ void drawTitle(MainDrawing& d, const TextMetrics& m) {
   onMenuOnly(d, std::move(decor));
 }
 
-void drawToolButton(MainDrawing& d, const TextMetrics& m, const char* name, int row,
-                    Rgb accent, const char* glyph, const char* caption, const char* detail) {
+DisplayObject& drawToolButton(MainDrawing& d, const TextMetrics& m, const char* name, int row,
+                              Rgb accent, const char* glyph, const char* caption,
+                              const char* detail) {
   auto b = std::make_unique<DisplayObject>(name);
   b->setPosition(kLeftX, kToolY + row * (kToolH + kToolGap));
   b->setMouseChildren(false);
@@ -79,18 +83,18 @@ void drawToolButton(MainDrawing& d, const TextMetrics& m, const char* name, int 
   PathBuilder p;
   p.moveTo(kToolW - 24, 34).lineTo(kToolW - 16, 42).lineTo(kToolW - 24, 50);
   chevron.path(p.steps(), Paint::outline(look::kMist, 2.5));
-  onMenuOnly(d, std::move(b));
+  return onMenuOnly(d, std::move(b));
 }
 
-void drawVersion(MainDrawing& d, const TextMetrics& m) {
+TextField& drawVersion(MainDrawing& d, const TextMetrics& m) {
   TextStyle s;
   s.size = 14;
   s.color = look::kMist;
   const double h = lineHeight(m, s);
-  onMenuOnly(d, makeText(m, "menu_version", s, {kLeftX, 446 - h / 2, kToolW, h}));
+  return onMenuOnly(d, makeText(m, "menu_version", s, {kLeftX, 446 - h / 2, kToolW, h}));
 }
 
-void drawExitButton(MainDrawing& d, const TextMetrics& m) {
+DisplayObject& drawExitButton(MainDrawing& d, const TextMetrics& m) {
   constexpr double w = 112, h = 48;
   auto b = std::make_unique<DisplayObject>("b_close");
   b->setPosition(kRightX + kRightW - w, 32);
@@ -113,7 +117,7 @@ void drawExitButton(MainDrawing& d, const TextMetrics& m) {
   c.size = 18;
   c.bold = true;
   addLine(*b, m, "texte", c, 46, h / 2, w - 50, "Quit");
-  onMenuOnly(d, std::move(b));
+  return onMenuOnly(d, std::move(b));
 }
 
 // A white rounded box with an editable number field in it; the box counts as the field's hit
@@ -135,7 +139,7 @@ TextField& addOperand(DisplayObject& panel, const TextMetrics& m, const std::str
   return f;
 }
 
-void drawRuleOfThree(MainDrawing& d, const TextMetrics& m) {
+RuleOfThreeView drawRuleOfThree(MainDrawing& d, const TextMetrics& m) {
   auto panel = std::make_unique<DisplayObject>("reglede3");
   panel->setPosition(kRightX, kPanelY);
   addRoundRect(*panel, "fond", {0, 0, kRightW, kPanelH}, look::kRadius + 2,
@@ -144,7 +148,7 @@ void drawRuleOfThree(MainDrawing& d, const TextMetrics& m) {
   cap.size = 16;
   cap.bold = true;
   cap.color = look::kWhite;
-  addLine(*panel, m, "legende", cap, 18, 22, 200, "Rule of three");
+  TextField& legende = addLine(*panel, m, "legende", cap, 18, 22, 200, "Rule of three");
   TextStyle hint;
   hint.size = 14;
   hint.color = look::kMist;
@@ -157,18 +161,19 @@ void drawRuleOfThree(MainDrawing& d, const TextMetrics& m) {
   op.color = look::kMist;
   op.align = Align::Center;
   double x = 16;
-  addOperand(*panel, m, "a", {x, rowY, fieldW, fieldH}, true);
+  TextField& a = addOperand(*panel, m, "a", {x, rowY, fieldW, fieldH}, true);
   addLine(*panel, m, "fois", op, x + fieldW, rowY + fieldH / 2, opW, "×");
   x += fieldW + opW;
-  addOperand(*panel, m, "b", {x, rowY, fieldW, fieldH}, true);
+  TextField& b = addOperand(*panel, m, "b", {x, rowY, fieldW, fieldH}, true);
   addLine(*panel, m, "divise", op, x + fieldW, rowY + fieldH / 2, opW, "÷");
   x += fieldW + opW;
-  addOperand(*panel, m, "c", {x, rowY, fieldW, fieldH}, true);
+  TextField& c = addOperand(*panel, m, "c", {x, rowY, fieldW, fieldH}, true);
 
   constexpr double resultY = 104;
   addLine(*panel, m, "egal", op, 14, resultY + fieldH / 2, opW, "=");
-  addOperand(*panel, m, "resultat", {16 + opW + 4, resultY, kRightW - 32 - opW - 4, fieldH}, false);
-  onMenuOnly(d, std::move(panel));
+  TextField& resultat = addOperand(
+      *panel, m, "resultat", {16 + opW + 4, resultY, kRightW - 32 - opW - 4, fieldH}, false);
+  return {onMenuOnly(d, std::move(panel)), a, b, c, resultat, legende};
 }
 
 void drawBackspace(Shape& icon, double cx, double cy) {
@@ -187,8 +192,10 @@ void drawBackspace(Shape& icon, double cx, double cy) {
   icon.path(cross.steps(), Paint::outline(look::kWhite, 2.2));
 }
 
-void drawKeypad(MainDrawing& d, const TextMetrics& m) {
+std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(
+    MainDrawing& d, const TextMetrics& m) {
   auto pave = std::make_unique<DisplayObject>("pave");
+  std::array<std::optional<MenuKeyView>, kMenuKeyCount> keys;
   pave->setPosition(kRightX, kPadY);
   // Keys by place, rows from the top: 7 8 9 delete / 4 5 6 . / 1 2 3 0.
   constexpr int layout[3][4] = {{7, 8, 9, 11}, {4, 5, 6, 10}, {1, 2, 3, 0}};
@@ -208,28 +215,31 @@ void drawKeypad(MainDrawing& d, const TextMetrics& m) {
       TextStyle s;
       s.size = 26;
       s.align = Align::Center;
-      addLine(key, m, "chiffre", s, 0, kKeyH / 2, kKeyW);
+      TextField& label = addLine(key, m, "chiffre", s, 0, kKeyH / 2, kKeyW);
       if (n == 11) drawBackspace(key.make<Shape>("icone"), kKeyW / 2, kKeyH / 2);
+      keys[static_cast<std::size_t>(n)].emplace(MenuKeyView{key, label, sel});
     }
   }
-  onMenuOnly(d, std::move(pave));
+  DisplayObject& drawn = onMenuOnly(d, std::move(pave));
+  return {drawn, arrayOf<kMenuKeyCount>([&](std::size_t n) { return keys[n].value(); })};
 }
 
 }  // namespace
 
-void drawMenu(MainDrawing& d, const TextMetrics& m) {
+MenuView drawMenu(MainDrawing& d, const TextMetrics& m) {
   drawTitle(d, m);
   // Accents dark enough for the white glyphs on them.
-  drawToolButton(d, m, "menu_converter", 0, 0x1565C0, "⇄", "Unit converter",
-                 "29 quantities, 512 units");
-  drawToolButton(d, m, "menu_constants", 1, 0x7E57C2, "ℏ", "Physical constants",
-                 "335 reference values");
-  drawToolButton(d, m, "menu_periodic", 2, 0x1B7340, "Fe", "Periodic table",
-                 "118 elements in detail");
-  drawVersion(d, m);
-  drawExitButton(d, m);
-  drawRuleOfThree(d, m);
-  drawKeypad(d, m);
+  DisplayObject& converter = drawToolButton(d, m, "menu_converter", 0, 0x1565C0, "⇄",
+                                            "Unit converter", "29 quantities, 512 units");
+  DisplayObject& constants = drawToolButton(d, m, "menu_constants", 1, 0x7E57C2, "ℏ",
+                                            "Physical constants", "335 reference values");
+  DisplayObject& periodic = drawToolButton(d, m, "menu_periodic", 2, 0x1B7340, "Fe",
+                                           "Periodic table", "118 elements in detail");
+  TextField& version = drawVersion(d, m);
+  DisplayObject& close = drawExitButton(d, m);
+  RuleOfThreeView panel = drawRuleOfThree(d, m);
+  auto [pave, keys] = drawKeypad(d, m);
+  return {converter, constants, periodic, version, close, panel, pave, keys};
 }
 
 }  // namespace qx::screens

@@ -7,6 +7,7 @@
 #include "periodic/tile_names.h"
 #include "screens/periodic_screen.h"
 #include "screens/look.h"
+#include "screens/main_drawing.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
 #include "utils/element.h"
@@ -47,7 +48,7 @@ TextStyle tileName(Rgb colour) {
   return style(kTileNameLargest / kTileScale, colour, false, Align::Center);
 }
 
-void drawTile(Clip& screen, const TextMetrics& metrics, const char* name, int position) {
+TileView drawTile(Clip& screen, const TextMetrics& metrics, const char* name, int position) {
   const periodic::GridPlace place = periodic::gridPlace(position);
   auto& tile = screen.make<Clip>(name);
   tile.setPosition(columnX(place.column), rowY(place.row));
@@ -57,40 +58,51 @@ void drawTile(Clip& screen, const TextMetrics& metrics, const char* name, int po
   // The category's tint rings a plate on which the texts stand; the plate is light or dark
   // after the symbol's colour, so that the state colours of the symbols read on it.
   auto& fond = tile.make<Clip>("fond");
-  addRoundRect(fond, "fond1", {0, 0, kTileW, kTileH}, 10, Paint::solid(kUnfilledTile));
-  addRoundRect(fond, "fond2", {4, 76, kTileW - 8, 4}, 2, Paint::solid(look::kWhite, 0.9));
-  addRoundRect(tile, kTilePlate, {kPlateInset, kPlateInset, kTileW - 2 * kPlateInset, 70}, 7,
-               Paint::solid(kLightPlate));
+  Shape& fond1 =
+      addRoundRect(fond, "fond1", {0, 0, kTileW, kTileH}, 10, Paint::solid(kUnfilledTile));
+  Shape& fond2 =
+      addRoundRect(fond, "fond2", {4, 76, kTileW - 8, 4}, 2, Paint::solid(look::kWhite, 0.9));
+  Shape& plaque =
+      addRoundRect(tile, kTilePlate, {kPlateInset, kPlateInset, kTileW - 2 * kPlateInset, 70}, 7,
+                   Paint::solid(kLightPlate));
   const double inner = kTileW - 2 * kPlateInset;
-  addText(tile, metrics, "symbole", style(26, kInkOnLight, true, Align::Center),
-          {0, 2, kTileW, 34});
+  TextField& symbole = addText(tile, metrics, "symbole",
+                               style(26, kInkOnLight, true, Align::Center), {0, 2, kTileW, 34});
   auto& nom = addText(tile, metrics, "nom", tileName(kInkOnLight), {kPlateInset, 27, inner, 26});
   // Narrow, so that long names keep a larger size.
   TextFormat narrow = nom.defaultTextFormat();
   narrow.face = kTileNameFace;
   nom.setDefaultTextFormat(narrow);
-  addText(tile, metrics, "numero", style(kTileNumberSize, kInkOnLight),
-          {kPlateInset + 2, 50, 36, 24}, std::to_string(position));
-  addText(tile, metrics, "bloc", style(kTileNumberSize, kInkOnLight, false, Align::Right),
-          {kTileW / 2, 50, inner / 2 - 2, 24});
+  TextField& numero = addText(tile, metrics, "numero", style(kTileNumberSize, kInkOnLight),
+                              {kPlateInset + 2, 50, 36, 24}, std::to_string(position));
+  TextField& bloc =
+      addText(tile, metrics, "bloc", style(kTileNumberSize, kInkOnLight, false, Align::Right),
+              {kTileW / 2, 50, inner / 2 - 2, 24});
+  return {tile, symbole, nom, numero, bloc, fond, fond1, fond2, plaque};
 }
 
 // The zoom box: frame 1 for the numbers up to 112, frame 2, with a smaller symbol, above.
-void drawZoom(Clip& screen, const TextMetrics& metrics) {
+ZoomView drawZoom(Clip& screen, const TextMetrics& metrics) {
   auto& zoom = screen.make<Clip>("zoom", 2);
   zoom.setPosition(columnX(3) + 4, rowY(1));
   zoom.setMouseChildren(false);
   constexpr double w = 120, h = 125;
   addRoundRect(zoom, "fond", {0, 0, w, h}, look::kRadius,
                Paint::solid(kZoomFace).withStroke(look::kAmber, 2));
-  addText(zoom, metrics, "numero", style(15, look::kInk, true), {6, 4, 60, 22});
-  addText(zoom, metrics, "bloc", style(15, look::kInk, true, Align::Right), {w - 46, 4, 40, 22});
-  addText(zoom, metrics, "symbole", style(40, look::kInk, true, Align::Center), {0, 22, w, 54})
-      .setFrames(1, 1);
-  addText(zoom, metrics, "symbole", style(30, look::kInk, true, Align::Center), {0, 28, w, 44})
-      .setFrames(2, 2);
-  addText(zoom, metrics, "nom", style(13, look::kInk, false, Align::Center), {0, 76, w, 22});
-  addText(zoom, metrics, "masse", style(12, 0x4A586C, false, Align::Center), {0, 98, w, 20});
+  TextField& numero = addText(zoom, metrics, "numero", style(15, look::kInk, true), {6, 4, 60, 22});
+  TextField& bloc = addText(zoom, metrics, "bloc", style(15, look::kInk, true, Align::Right),
+                            {w - 46, 4, 40, 22});
+  TextField& large = addText(zoom, metrics, "symbole", style(40, look::kInk, true, Align::Center),
+                             {0, 22, w, 54});
+  large.setFrames(1, 1);
+  TextField& small = addText(zoom, metrics, "symbole", style(30, look::kInk, true, Align::Center),
+                             {0, 28, w, 44});
+  small.setFrames(2, 2);
+  TextField& nom =
+      addText(zoom, metrics, "nom", style(13, look::kInk, false, Align::Center), {0, 76, w, 22});
+  TextField& masse =
+      addText(zoom, metrics, "masse", style(12, 0x4A586C, false, Align::Center), {0, 98, w, 20});
+  return {zoom, {large, small}, nom, masse, numero, bloc};
 }
 
 // What the tile tints mean, in the gap beside the zoom box.
@@ -173,15 +185,18 @@ void drawPeriods(Clip& screen, const TextMetrics& metrics) {
 
 }  // namespace
 
-std::unique_ptr<Clip> drawPeriodicScreen(const TextMetrics& metrics) {
-  auto screen = drawToolScreen(metrics, "mc_periodic", "Periodic table", 0x1E2A36, look::kNight);
-  drawPeriods(*screen, metrics);
-  for (std::size_t p = 1; p <= periodic::kTileNames.size(); ++p)
-    drawTile(*screen, metrics, periodic::kTileNames[p - 1], static_cast<int>(p));
-  drawZoom(*screen, metrics);
-  drawLegend(*screen, metrics);
-  addText(*screen, metrics, "debug", style(9, look::kMist), {columnX(1), 462, 300, 16});
-  return screen;
+PeriodicView drawPeriodicScreen(MainDrawing& drawing, const TextMetrics& metrics) {
+  Clip& screen = drawing.add(
+      drawToolScreen(metrics, "mc_periodic", "Periodic table", 0x1E2A36, look::kNight));
+  drawPeriods(screen, metrics);
+  auto tiles = arrayOf<periodic::kTileCount>([&](std::size_t i) {
+    return drawTile(screen, metrics, periodic::kTileNames[i], static_cast<int>(i + 1));
+  });
+  ZoomView zoom = drawZoom(screen, metrics);
+  drawLegend(screen, metrics);
+  TextField& debug =
+      addText(screen, metrics, "debug", style(9, look::kMist), {columnX(1), 462, 300, 16});
+  return {screen, tiles, zoom, debug};
 }
 
 }  // namespace qx::screens

@@ -20,7 +20,7 @@ constexpr Rgb kSteel = 0xB8C4D4, kFrame = 0x59687D;
 constexpr double kWheelX = -120, kWheelY = -10, kWheelR = 64;
 constexpr double kRopeX = 40, kRopeTop = -170, kRopeLength = 175;
 
-void drawTitle(DisplayObject& root, const TextMetrics& m) {
+Clip& drawTitle(DisplayObject& root, const TextMetrics& m) {
   auto& titre = root.make<Clip>("titre");
   TextStyle name;
   name.size = 40;
@@ -32,6 +32,7 @@ void drawTitle(DisplayObject& root, const TextMetrics& m) {
   tag.color = look::kMist;
   tag.align = Align::Center;
   addLine(titre, m, "devise", tag, 0, 84, Stage::kWidth, "Units, constants and elements");
+  return titre;
 }
 
 void drawFrame(DisplayObject& scene) {
@@ -56,7 +57,7 @@ void drawFrame(DisplayObject& scene) {
   belt.path(b.steps(), Paint::outline(look::kMist, 2, 0.55));
 }
 
-void drawWheel(DisplayObject& scene) {
+Clip& drawWheel(DisplayObject& scene) {
   auto& cage = scene.make<Clip>("cage");
   cage.setPosition(kWheelX, kWheelY);
   auto& rim = cage.make<Shape>("roue");
@@ -74,6 +75,7 @@ void drawWheel(DisplayObject& scene) {
                 Paint::solid(0xE4EAF2));
   }
   rim.ellipse(0, 0, 8, 8, Paint::solid(kFrame).withStroke(kSteel, 2));
+  return cage;
 }
 
 void drawSquirrel(DisplayObject& scene) {
@@ -101,7 +103,15 @@ void drawSquirrel(DisplayObject& scene) {
   animal.ellipse(32.5, -4, 1.8, 1.6, Paint::solid(0x3A2418));
 }
 
-void drawRopeAndBox(DisplayObject& scene, const TextMetrics& m) {
+struct RopeAndBox {
+  Shape& corde;
+  DisplayObject& caisse;
+  TextField& pc;
+  DisplayObject& loading;
+  TextField& legende;
+};
+
+RopeAndBox drawRopeAndBox(DisplayObject& scene, const TextMetrics& m) {
   auto& corde = scene.make<Shape>("corde");
   corde.setPosition(kRopeX, kRopeTop);
   corde.rect(-1.5, 0, 3, kRopeLength, Paint::solid(kRope));
@@ -126,7 +136,7 @@ void drawRopeAndBox(DisplayObject& scene, const TextMetrics& m) {
   s.size = 18;
   s.bold = true;
   s.align = Align::Center;
-  addLine(caisse, m, "pc", s, -36, 38, 72, "0%");
+  TextField& pc = addLine(caisse, m, "pc", s, -36, 38, 72, "0%");
 
   auto& loading = scene.make<DisplayObject>("loading");
   loading.setPosition(0, 112);
@@ -134,21 +144,23 @@ void drawRopeAndBox(DisplayObject& scene, const TextMetrics& m) {
   l.size = 17;
   l.color = look::kMist;
   l.align = Align::Center;
-  addLine(loading, m, "legende", l, -200, 0, 400, "loading...");
+  TextField& legende = addLine(loading, m, "legende", l, -200, 0, 400, "loading...");
+  return {corde, caisse, pc, loading, legende};
 }
 
 }  // namespace
 
-void drawPreloaderScene(Clip& root, const TextMetrics& m) {
+PreloaderSceneView drawPreloaderScene(Clip& root, const TextMetrics& m) {
   auto& fond = root.make<Shape>("fond");
   fond.rect(0, 0, Stage::kWidth, Stage::kHeight, gradientPaint(look::kSlate, look::kNight));
-  drawTitle(root, m);
+  Clip& titre = drawTitle(root, m);
   auto& scene = root.make<DisplayObject>("ecureuil");
   scene.setPosition(Stage::kWidth / 2, 310);
   drawFrame(scene);
-  drawWheel(scene);
+  Clip& cage = drawWheel(scene);
   drawSquirrel(scene);
-  drawRopeAndBox(scene, m);
+  RopeAndBox rope = drawRopeAndBox(scene, m);
+  return {titre, scene, cage, rope.corde, rope.caisse, rope.pc, rope.loading, rope.legende};
 }
 
 }  // namespace qx::screens

@@ -7,10 +7,25 @@
 #pragma once
 
 #include "platform/display/clip.h"
+#include "platform/display/shape.h"
+#include "platform/display/text_field.h"
 #include "platform/display/text_metrics.h"
 
 namespace qx::screens {
 
-void drawPreloaderScene(platform::Clip& root, const platform::TextMetrics& metrics);
+// What the preloader moves and fills: the title, the scene and its parts.
+struct PreloaderSceneView {
+  platform::Clip& titre;
+  platform::DisplayObject& ecureuil;
+  platform::Clip& cage;
+  platform::Shape& corde;
+  platform::DisplayObject& caisse;
+  platform::TextField& pc;  // the box's percentage
+  platform::DisplayObject& loading;
+  platform::TextField& legende;  // the legend under the scene
+};
+
+// Draws the backdrop, the title and the scene on the preloader's root clip.
+PreloaderSceneView drawPreloaderScene(platform::Clip& root, const platform::TextMetrics& metrics);
 
 }  // namespace qx::screens

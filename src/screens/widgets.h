@@ -2,8 +2,11 @@
 // buttons made of a face and a caption.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
@@ -47,5 +50,14 @@ platform::DisplayObject& addButton(platform::DisplayObject& parent,
                                    platform::Rect r, const std::string& caption,
                                    platform::Rgb top, platform::Rgb bottom,
                                    const TextStyle& captionStyle);
+
+// The N results of make(0), make(1) ... make(N - 1), made in that order: the views of N controls
+// drawn one after the other.
+template <std::size_t N, class Make>
+auto arrayOf(Make&& make) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<decltype(make(std::size_t{0})), N>{make(I)...};
+  }(std::make_index_sequence<N>{});
+}
 
 }  // namespace qx::screens

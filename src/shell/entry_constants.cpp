@@ -2,7 +2,6 @@
 // shown and the constant button wired. The chosen constant stays from the last visit, and no
 // other tool screen is hidden: this screen is drawn above them all.
 #include "constants/constant_rows.h"
-#include "constants/screen_controls.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -18,11 +17,12 @@ void Quantorix::init_constantes() {
     consts.list_constantes = constants::constantListRows();
     consts.areConstantListCreated = true;
   }
+  wireConstantTabs();
   onglet_constantes();
-  platform::DisplayObject& button = constants::screenControl(*mc_constants, constants::kListButton);
+  platform::Clip& button = constantsView_.b_list_constants;
   button.addEventListener(platform::EventType::MouseUp, this, &Quantorix::b_list_constants_UP);
   button.setVisible(true);
-  constants::screenControl(*mc_constants, constants::kValue).setVisible(true);
+  constantsView_.constant_value.setVisible(true);
 }
 
 }  // namespace qx::shell

@@ -18,26 +18,24 @@ void Quantorix::init_periodic() {
   mc_converter->setVisible(false);
   detail->setVisible(false);
   mc_periodic->setVisible(true);
-  if (auto* debug = dynamic_cast<platform::TextField*>(mc_periodic->childByName("debug")))
-    debug->setText("");
+  periodicView_.debug.setText("");
   placeArrows(75, 28, 680, 28);
 
   // Before the file has arrived the drawn tiles and zoom box stay as they are, inert.
   if (!loaded) return;
-  if (platform::DisplayObject* zoom = mc_periodic->childByName("zoom"))
-    zoom->addEventListener(EventType::MouseUp, this, &Quantorix::zoom_up);
+  periodicView_.zoom.zoom.addEventListener(EventType::MouseUp, this, &Quantorix::zoom_up);
   if (elements.empty()) {
     for (std::int32_t line = 1; line <= nbElements; ++line)
       elements.push_back(periodic::buildElement(table[static_cast<std::size_t>(line)]));
   }
   const EventType trigger =
       periodic::zoomOnPress(PT, ordinateur) ? EventType::MouseDown : EventType::MouseOver;
+  // The tiles are drawn in the order of `elements_names`: tile p is named by its entry p.
   for (std::size_t p = 1; p <= elements_names.size(); ++p) {
-    platform::DisplayObject* tile = mc_periodic->childByName(elements_names[p - 1]);
-    if (!tile) continue;
-    tile->addEventListener(EventType::MouseUp, this, &Quantorix::elt_up);
-    tile->addEventListener(trigger, this, &Quantorix::elt_over);
-    initKsmall(*tile, static_cast<std::int32_t>(p));
+    const screens::TileView& tile = periodicView_.tiles[p - 1];
+    tile.tile.addEventListener(EventType::MouseUp, this, &Quantorix::elt_up);
+    tile.tile.addEventListener(trigger, this, &Quantorix::elt_over);
+    initKsmall(tile, static_cast<std::int32_t>(p));
   }
   mouse_over(1);
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 
 #include "converter/engine/rounding.h"
@@ -18,13 +17,6 @@ using platform::Matrix;
 
 namespace {
 
-template <class T>
-T* part(const DisplayObject& root, const char* path) {
-  auto* o = dynamic_cast<T*>(root.find(path));
-  if (!o) throw std::logic_error(std::string("the loading scene has no ") + path);
-  return o;
-}
-
 // The scene's travel: rope length and box height at the start and at the end of the load.
 constexpr double kRopeFull = 175, kRopeShort = 50;
 constexpr double kBoxLow = 5, kBoxRise = 125;
@@ -33,15 +25,15 @@ constexpr double kBoxLow = 5, kBoxRise = 125;
 
 
 QX_Loader::QX_Loader(const platform::Services& services) : Clip("loader") {
-  screens::drawPreloaderScene(*this, *services.metrics);
-  titre = part<DisplayObject>(*this, "titre");
-  ecureuil = part<DisplayObject>(*this, "ecureuil");
-  cage = part<DisplayObject>(*this, "ecureuil.cage");
-  corde = part<DisplayObject>(*this, "ecureuil.corde");
-  caisse = part<DisplayObject>(*this, "ecureuil.caisse");
-  pc = part<platform::TextField>(*this, "ecureuil.caisse.pc");
-  loading = part<DisplayObject>(*this, "ecureuil.loading");
-  legende = part<platform::TextField>(*this, "ecureuil.loading.legende");
+  const screens::PreloaderSceneView scene = screens::drawPreloaderScene(*this, *services.metrics);
+  titre = &scene.titre;
+  ecureuil = &scene.ecureuil;
+  cage = &scene.cage;
+  corde = &scene.corde;
+  caisse = &scene.caisse;
+  pc = &scene.pc;
+  loading = &scene.loading;
+  legende = &scene.legende;
 
   mLoader = std::make_unique<MainModuleLoader>(services);
   mLoader->addEventListener(EventType::Complete, this, &QX_Loader::onCompleteHandler);

@@ -19,15 +19,12 @@ MainModuleLoader::MainModuleLoader(const platform::Services& services) : service
   // the menu's controls, the detail card and the arrows above every screen.
   steps_ = {
       [this] { drawing_.add(screens::drawBackdrop()); },
-      [this, m] { drawing_.add(screens::drawPeriodicScreen(*m)); },
+      [this, m] { drawing_.periodic.emplace(screens::drawPeriodicScreen(drawing_, *m)); },
       [this, m] { drawing_.add(screens::drawConverterScreen(*m)); },
-      [this, m] { drawing_.add(screens::drawConstantsScreen(*m)); },
-      [this, m] { screens::drawMenu(drawing_, *m); },
-      [this, m] { drawing_.add(screens::drawDetailCard(*m)); },
-      [this] {
-        drawing_.add(screens::drawArrow("unitInf", screens::ArrowDirection::Previous));
-        drawing_.add(screens::drawArrow("unitSup", screens::ArrowDirection::Next));
-      },
+      [this, m] { drawing_.constants.emplace(screens::drawConstantsScreen(drawing_, *m)); },
+      [this, m] { drawing_.menu.emplace(screens::drawMenu(drawing_, *m)); },
+      [this, m] { drawing_.detail.emplace(screens::drawDetailCard(drawing_, *m)); },
+      [this] { drawing_.arrows.emplace(screens::drawArrows(drawing_)); },
       [this] { content_ = std::make_unique<Quantorix>(services_, std::move(drawing_)); },
   };
 }

@@ -1,4 +1,7 @@
 // The menu: its entry, and the rule-of-three calculator with its keypad.
+#include <array>
+#include <stdexcept>
+
 #include "converter/text_fitting.h"
 #include "platform/display/stage.h"
 #include "shell/caret_text.h"
@@ -14,14 +17,11 @@ using platform::TextField;
 
 namespace {
 
-constexpr const char* kOperands[] = {"a", "b", "c"};
-constexpr int kPointKey = 10;
-constexpr int kDeleteKey = 11;
+constexpr std::size_t kPointKey = 10;
+constexpr std::size_t kDeleteKey = 11;
 // The result: the drawn size, the smallest of its steps, the smallest for the longest texts.
 constexpr int kResultLargest = 24, kResultSmallest = 16;
 constexpr double kResultFloor = 10;
-
-std::string keyName(int n) { return "pave.chiffre" + std::to_string(n); }
 
 }  // namespace
 
@@ -34,72 +34,80 @@ void Quantorix::init_menu() {
   mc_converter->setVisible(false);
   mc_constants->setVisible(false);
 
-  DisplayObject& close = control("b_close");
+  const screens::MenuView& menu = menuView_;
   if (saveLocalIsPossible) {
-    close.setVisible(true);
-    close.addEventListener(EventType::MouseUp, this, &Quantorix::app_close_up);
+    menu.b_close.setVisible(true);
+    menu.b_close.addEventListener(EventType::MouseUp, this, &Quantorix::app_close_up);
   } else {
-    close.setVisible(false);
+    menu.b_close.setVisible(false);
   }
-  dynamic_cast<TextField&>(control("menu_version")).setText("Professional v." + config.versionT);
+  menu.menu_version.setText("Professional v." + config.versionT);
 
-  auto& legende = dynamic_cast<TextField&>(control("reglede3.legende"));
   if (config.language == "FR") {
-    legende.setText("règle de 3");
+    menu.reglede3.legende.setText("règle de 3");
   } else if (config.language == "DE") {
-    legende.setText("Dreisatz");
+    menu.reglede3.legende.setText("Dreisatz");
   }
-  control("pave").setVisible(true);
-  control("reglede3").setVisible(true);
+  menu.pave.setVisible(true);
+  menu.reglede3.reglede3.setVisible(true);
 
-  for (const char* name : kOperands) {
-    TextField& field = operand(name);
-    field.addEventListener(EventType::TextInput, this, &Quantorix::reglede3_CHANGE);
-    field.addEventListener(EventType::FocusIn, this, &Quantorix::reglede3_SELECT);
-    field.addEventListener(EventType::SoftKeyboardActivating, this, &Quantorix::preventActivate);
+  for (TextField* field : operands()) {
+    field->addEventListener(EventType::TextInput, this, &Quantorix::reglede3_CHANGE);
+    field->addEventListener(EventType::FocusIn, this, &Quantorix::reglede3_SELECT);
+    field->addEventListener(EventType::SoftKeyboardActivating, this, &Quantorix::preventActivate);
   }
 
-  for (int n = 0; n <= kDeleteKey; ++n) {
-    DisplayObject& key = control(keyName(n));
+  for (std::size_t n = 0; n < menu.chiffre.size(); ++n) {
+    const screens::MenuKeyView& key = menu.chiffre[n];
     if (n < kPointKey) {
-      dynamic_cast<TextField&>(control(keyName(n) + ".chiffre")).setText(std::to_string(n));
+      key.chiffre.setText(std::to_string(n));
     } else if (n == kPointKey) {
-      dynamic_cast<TextField&>(control(keyName(n) + ".chiffre")).setText(".");
+      key.chiffre.setText(".");
     }
-    control(keyName(n) + ".chiffreSel").setVisible(false);
+    key.chiffreSel.setVisible(false);
     if (n == kDeleteKey) {
-      key.addEventListener(EventType::MouseUp, this, &Quantorix::del_chiffre_UP);
+      key.key.addEventListener(EventType::MouseUp, this, &Quantorix::del_chiffre_UP);
     } else {
-      key.addEventListener(EventType::MouseUp, this, &Quantorix::chiffre_UP);
+      key.key.addEventListener(EventType::MouseUp, this, &Quantorix::chiffre_UP);
     }
   }
 
   placeArrows(12, 240, 788, 240);
-  for (const char* name : {"menu_converter", "menu_constants", "menu_periodic"}) {
-    control(name).addEventListener(EventType::MouseUp, this, &Quantorix::menu_UP);
+  for (const auto& [button, tool] : menuButtons()) {
+    button->addEventListener(EventType::MouseUp, this, &Quantorix::menu_UP);
   }
+  menuButtonsLive_ = true;
   detail->setVisible(false);
   if (platform::Stage* st = stage()) st->setQuality(platform::Quality::High);
 }
 
+std::array<TextField*, 3> Quantorix::operands() const {
+  const screens::RuleOfThreeView& panel = menuView_.reglede3;
+  return {&panel.a, &panel.b, &panel.c};
+}
+
 TextField& Quantorix::operand(const std::string& name) const {
-  return dynamic_cast<TextField&>(control("reglede3." + name));
+  if (name == "resultat") return menuView_.reglede3.resultat;
+  for (TextField* field : operands()) {
+    if (field->name() == name) return *field;
+  }
+  throw std::logic_error("the rule of three has no field " + name);
 }
 
 void Quantorix::showRuleOfThree(bool commasAsPointsToo) {
-  std::string a = operand("a").text(), b = operand("b").text(), c = operand("c").text();
+  const screens::RuleOfThreeView& panel = menuView_.reglede3;
+  std::string a = panel.a.text(), b = panel.b.text(), c = panel.c.text();
   if (commasAsPointsToo) {
     a = commasAsPoints(a);
     b = commasAsPoints(b);
     c = commasAsPoints(c);
   }
   // Long operands step down too; an editable field keeps its caret in view past that.
-  for (const char* name : kOperands) {
-    TextField& field = operand(name);
-    converter::fitTextField(field, kResultLargest, kResultSmallest,
-                            static_cast<int>(field.boxWidth() - 2 * TextField::kGutter), false);
+  for (TextField* field : operands()) {
+    converter::fitTextField(*field, kResultLargest, kResultSmallest,
+                            static_cast<int>(field->boxWidth() - 2 * TextField::kGutter), false);
   }
-  TextField& result = operand("resultat");
+  TextField& result = menuView_.reglede3.resultat;
   result.setText(ruleOfThreeText(a, b, c));
   // The longest numbers step down from the drawn size, and never lose their end.
   const int room = static_cast<int>(result.boxWidth() - 2 * TextField::kGutter);
@@ -113,8 +121,10 @@ void Quantorix::reglede3_SELECT(Event& e) {
 void Quantorix::reglede3_CHANGE(Event&) { showRuleOfThree(true); }
 
 void Quantorix::chiffre_UP(Event& e) {
-  DisplayObject* key = e.currentObject();
-  auto* label = key ? dynamic_cast<TextField*>(key->childByName("chiffre")) : nullptr;
+  const TextField* label = nullptr;
+  for (const screens::MenuKeyView& key : menuView_.chiffre) {
+    if (&key.key == e.currentObject()) label = &key.chiffre;
+  }
   if (!label) return;
   TextField& field = operand(textfield_actif);
   const int p = field.caretIndex();

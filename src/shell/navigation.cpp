@@ -7,13 +7,6 @@ namespace qx::shell {
 using platform::Event;
 using platform::EventType;
 
-namespace {
-
-constexpr const char* kMenuButtons[] = {"menu_converter", "menu_constants", "menu_periodic"};
-constexpr std::size_t kMenuPrefix = 5;  // "menu_"
-
-}  // namespace
-
 void Quantorix::naviguer(Tool tool, std::int32_t inc) {
   somme = currentFrame() + inc;
   increment = inc;
@@ -46,15 +39,22 @@ void Quantorix::init_tool() {
 void Quantorix::unitInf_UP(Event&) { naviguer(config.current_tool.tool(), -1); }
 void Quantorix::unitSup_UP(Event&) { naviguer(config.current_tool.tool(), +1); }
 
+std::array<std::pair<platform::DisplayObject*, Tool>, 3> Quantorix::menuButtons() const {
+  // Each button is named after its tool: "menu_" and the tool's name.
+  return {{{&menuView_.menu_converter, Tool::Converter},
+           {&menuView_.menu_constants, Tool::Constants},
+           {&menuView_.menu_periodic, Tool::Periodic}}};
+}
+
 void Quantorix::menu_UP(Event& e) {
-  // The buttons stay inert until the menu is entered again.
-  for (const char* name : kMenuButtons) {
-    control(name).removeEventListener(EventType::MouseUp, this, &Quantorix::menu_UP);
+  // One move per entry to the menu: the buttons stay inert until the menu is entered again.
+  if (!menuButtonsLive_) return;
+  for (const auto& [button, tool] : menuButtons()) {
+    if (button != e.currentObject()) continue;
+    menuButtonsLive_ = false;
+    naviguer(tool, 0);
+    return;
   }
-  platform::DisplayObject* button = e.currentObject();
-  if (!button || button->name().size() <= kMenuPrefix) return;
-  if (std::optional<Tool> tool = settings::toolNamed(button->name().substr(kMenuPrefix)))
-    naviguer(*tool, 0);
 }
 
 void Quantorix::interdire_navigation() {

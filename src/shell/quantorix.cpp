@@ -20,17 +20,31 @@ T* drawn(const DisplayObject& root, const char* name) {
   return o;
 }
 
+// A screen that the drawing lacks is a fault of the build: the main object is not made.
+template <class View>
+const View& drawnView(const std::optional<View>& view, const char* screen) {
+  if (!view) throw std::logic_error(std::string("the main screen has no drawn ") + screen);
+  return *view;
+}
+
 }  // namespace
 
 Quantorix::Quantorix(const platform::Services& services, screens::MainDrawing drawing)
-    : Clip("quantorix", 4), services_(services) {
+    : Clip("quantorix", 4),
+      menuView_(drawnView(drawing.menu, "menu")),
+      periodicView_(drawnView(drawing.periodic, "periodic table")),
+      constantsView_(drawnView(drawing.constants, "constants screen")),
+      detailView_(drawnView(drawing.detail, "detail card")),
+      arrowsView_(drawnView(drawing.arrows, "arrows")),
+      cardFields_(periodic::bindCardFields(detailView_)),
+      services_(services) {
   for (auto& layer : drawing.layers) addChild(std::move(layer));
-  mc_periodic = drawn<Clip>(*this, "mc_periodic");
+  mc_periodic = &periodicView_.mc_periodic;
   mc_converter = drawn<Clip>(*this, "mc_converter");
-  mc_constants = drawn<Clip>(*this, "mc_constants");
-  detail = drawn<Clip>(*this, "detail");
-  unitInf = drawn<Clip>(*this, "unitInf");
-  unitSup = drawn<Clip>(*this, "unitSup");
+  mc_constants = &constantsView_.mc_constants;
+  detail = &detailView_.detail;
+  unitInf = &arrowsView_.unitInf;
+  unitSup = &arrowsView_.unitSup;
   myLoader = std::make_unique<platform::TextLoader>(*services_.loop, *services_.appFiles);
   kit = std::make_unique<platform::ui::Kit>(*services_.metrics, *services_.loop);
 
@@ -73,11 +87,5 @@ void Quantorix::set_displaying_pc(std::int32_t pc) {
 }
 
 void Quantorix::preventActivate(Event& e) { e.preventDefault(); }
-
-DisplayObject& Quantorix::control(const std::string& path) const {
-  DisplayObject* o = find(path);
-  if (!o) throw std::logic_error("the main screen has no drawn control " + path);
-  return *o;
-}
 
 }  // namespace qx::shell

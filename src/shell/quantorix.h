@@ -19,6 +19,7 @@
 #include "platform/ui/navigation_view.h"
 #include "constants/constants_fields.h"
 #include "converter/converter_fields.h"
+#include "periodic/card_fields.h"
 #include "periodic/data/element_file.h"
 #include "periodic/tile_names.h"
 #include "utils/element.h"
@@ -175,7 +176,9 @@ class Quantorix : public platform::Clip {
   void onglet_STPNTP();
   void b_onglet_constantes_UP(platform::Event& e);
   void b_onglet_STPNTP_UP(platform::Event& e);
-  // The constant rows and the views of the latest constant selector.
+  // Both tabs answer releases; the active one does nothing with them.
+  void wireConstantTabs();
+  // The constant rows, the tab shown and the views of the latest constant selector.
   constants::ConstantsFields consts;
 
   // --- settings and quitting ---------------------------------------------------------------
@@ -195,7 +198,7 @@ class Quantorix : public platform::Clip {
   void onload(platform::Event& e);
   void ioError(platform::Event& e);
   // Fills a tile from record k - 1 of `elements`, and the zoom box from line k of `table`.
-  void initKsmall(platform::DisplayObject& tile, std::int32_t k);
+  void initKsmall(const screens::TileView& tile, std::int32_t k);
   void mouse_over(std::int32_t k);
   void elt_over(platform::Event& e);
   void elt_up(platform::Event& e);
@@ -229,7 +232,7 @@ class Quantorix : public platform::Clip {
   std::int32_t detail_actuel = 1;
   std::string textfield_actif = "a";
 
-  // Drawn controls, found by name at construction and owned by the display tree.
+  // Drawn controls, bound at construction and owned by the display tree.
   platform::Clip* mc_periodic = nullptr;
   platform::Clip* mc_converter = nullptr;
   platform::Clip* mc_constants = nullptr;
@@ -252,8 +255,11 @@ class Quantorix : public platform::Clip {
   using platform::DisplayObject::onAddedToStage;
 
  private:
-  platform::DisplayObject& control(const std::string& path) const;
+  // The rule-of-three field of that name: "a", "b", "c" or "resultat".
   platform::TextField& operand(const std::string& name) const;
+  std::array<platform::TextField*, 3> operands() const;  // a, b, c
+  // The three tool buttons of the menu, with the tool each opens.
+  std::array<std::pair<platform::DisplayObject*, Tool>, 3> menuButtons() const;
   void showRuleOfThree(bool commasAsPoints);
   void placeArrows(double infX, double infY, double supX, double supY);
   void makeHitArea(platform::Clip& arrow, platform::Shape*& store,
@@ -287,6 +293,16 @@ class Quantorix : public platform::Clip {
   void restoreSavedRows(std::size_t category);
   void setUnitButtonText(std::string_view button, const std::string& text);
 
+  // What the screen builders drew, bound once at construction: the logic reaches its controls
+  // through these and never by name.
+  const screens::MenuView menuView_;
+  const screens::PeriodicView periodicView_;
+  const screens::ConstantsView constantsView_;
+  const screens::DetailCardView detailView_;
+  const screens::ArrowsView arrowsView_;
+  // The card's texts in the order that the card's fill gives them.
+  const periodic::CardFields cardFields_;
+
   platform::Services services_;
   std::int32_t _displaying_pc = 0;
   std::unique_ptr<settings::SettingsController> settings_;
@@ -296,6 +312,9 @@ class Quantorix : public platform::Clip {
   platform::Stage* keyStage_ = nullptr;
   // The settings have been read and merged: from then on a write keeps what the user chose.
   bool settingsRead_ = false;
+  // The menu's tool buttons answer a release: from each entry to the menu until one of them
+  // has been released.
+  bool menuButtonsLive_ = false;
 };
 
 }  // namespace qx::shell

@@ -2,11 +2,16 @@
 // Left and Right keys, closed by its button or by Back, with its texts in three languages.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "periodic/card_fields.h"
 #include "periodic/data/element_columns.h"
 #include "periodic_fixture.h"
 #include "platform/display/stage.h"
+#include "render/text_engine.h"
+#include "screens/main_drawing.h"
 
 namespace qx::test {
 namespace {
@@ -145,13 +150,20 @@ TEST_F(Card, TheCloseButtonUnlocksLeftAndRightForOneChangeOfTool) {
   EXPECT_TRUE(h.visible("unitInf"));
   EXPECT_TRUE(h.visible("unitSup"));
   EXPECT_FALSE(h.main().navigation_interdite);
-  EXPECT_FALSE(h.get("detail.b_close").hasEventListener(EventType::MouseUp, &h.main(),
-                                                         &shell::Quantorix::detail_up));
   EXPECT_EQ(h.main().detail_actuel, 26) << "the card's number stays after closing";
   h.key(keys::Left);
   EXPECT_EQ(h.frame(), 1);
   h.key(keys::Left);
   EXPECT_EQ(h.frame(), 1) << "the menu's entry locks the keys again";
+  // The closed card's button does nothing more: a release on it unlocks nothing and shows no
+  // arrow on the menu.
+  platform::Event release(EventType::MouseUp);
+  h.get("detail.b_close").dispatchEvent(release);
+  h.drain();
+  EXPECT_TRUE(h.main().navigation_interdite);
+  EXPECT_FALSE(h.visible("unitInf"));
+  h.key(keys::Left);
+  EXPECT_EQ(h.frame(), 1);
 }
 
 TEST_F(Card, BackClosesTheCardButLeavesTheKeysLocked) {
@@ -177,7 +189,7 @@ TEST_F(Card, ReopeningAfterCloseWiresTheZoomBoxOnce) {
     h.tap("detail.b_close");
   }
   EXPECT_EQ(h.get("mc_periodic.zoom").listenerCount(EventType::MouseUp), 1u);
-  EXPECT_EQ(h.get("detail.b_close").listenerCount(EventType::MouseUp), 0u);
+  EXPECT_EQ(h.get("detail.b_close").listenerCount(EventType::MouseUp), 1u);
 }
 
 TEST(CardUnknownState, AStateOutsideTheThreeLettersSaysUnknow) {
@@ -195,6 +207,32 @@ TEST(CardUnknownState, AStateOutsideTheThreeLettersSaysUnknow) {
     EXPECT_NE(h.text("detail.Tphase").find(":unknow"), std::string::npos) << language;
     EXPECT_EQ(h.field("mc_periodic.He.symbole").styleAt(0).color, 0x000000u) << language;
   }
+}
+
+}  // namespace
+}  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// The card's texts are bound once, by the names the fill gives them: each name finds its text
+// and band, and a card drawn without one of them is refused before anything is shown.
+TEST(CardFields, EveryTextIsBoundOnceAndAMissingOneIsRefused) {
+  render::TextEngine text;
+  screens::MainDrawing drawing;
+  const screens::DetailCardView card = screens::drawDetailCard(drawing, text);
+  const periodic::CardFields fields = periodic::bindCardFields(card);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    EXPECT_EQ(fields[i].text.name(), periodic::kCardTexts[i]);
+    // The property lines have their band; the number, symbol and name stand on the face.
+    EXPECT_EQ(fields[i].band != nullptr, i >= 3) << periodic::kCardTexts[i];
+  }
+  std::vector<screens::CardTextView> withoutPhase;
+  for (const screens::CardTextView& t : card.texts) {
+    if (t.text.name() != "Tphase") withoutPhase.push_back(t);
+  }
+  EXPECT_THROW(periodic::bindCardFields({card.detail, card.b_close, withoutPhase}),
+               std::logic_error);
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ std::map<std::string, std::string> texts(const Row& row, const std::string& lang
   return out;
 }
 
+// The card's fill writes text i into the card's text kCardTexts[i]: the texts come in that order.
+TEST(CardTexts, TheTextsComeInTheOrderOfTheCardsNames) {
+  for (const char* language : {"UK", "FR", "DE"}) {
+    const CardTexts t = cardTexts(buildElement(ironLine()), "55.845", language);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      EXPECT_STREQ(t[i].first, kCardTexts[i]) << language << " " << i;
+    }
+  }
+}
+
 TEST(CardTexts, IronInEnglish) {
   auto t = texts(ironLine(), "UK");
   EXPECT_EQ(t["Tnumero"], "26");

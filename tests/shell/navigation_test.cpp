@@ -142,8 +142,13 @@ TEST_F(Navigation, MenuButtonsGoByNameAndThenStayInert) {
   h.tap("menu_constants");
   EXPECT_EQ(h.frame(), 4);
   EXPECT_EQ(q().target_tool, settings::Tool::Constants);
+  // A release that reaches a button now, off the menu, moves nowhere.
   for (const char* b : {"menu_converter", "menu_constants", "menu_periodic"}) {
-    EXPECT_EQ(h.get(b).listenerCount(EventType::MouseUp), 0u) << b;
+    platform::Event release(EventType::MouseUp);
+    h.get(b).dispatchEvent(release);
+    h.drain();
+    EXPECT_EQ(h.frame(), 4) << b;
+    EXPECT_EQ(q().target_tool, settings::Tool::Constants) << b;
   }
   h.key(keys::Back);
   h.tap("menu_periodic");

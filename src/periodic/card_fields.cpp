@@ -1,0 +1,19 @@
+#include "periodic/card_fields.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "screens/widgets.h"
+
+namespace qx::periodic {
+
+CardFields bindCardFields(const screens::DetailCardView& card) {
+  return screens::arrayOf<kCardTexts.size()>([&](std::size_t i) {
+    for (const screens::CardTextView& drawn : card.texts) {
+      if (drawn.text.name() == kCardTexts[i]) return drawn;
+    }
+    throw std::logic_error(std::string("the detail card has no text ") + kCardTexts[i]);
+  });
+}
+
+}  // namespace qx::periodic
