@@ -20,6 +20,7 @@ void Quantorix::init_converter() {
   mc_converter->setVisible(true);
   v.UI_add_unit.clip.setVisible(false);
   v.b_msgbox.clip.setVisible(false);
+  wireMessageBoxKeys();
   placeArrows(12, 90, 788, 90);
   // Whatever selector exists may have been taken apart since: the next display builds anew.
   conv.areUnitListsCreated = false;

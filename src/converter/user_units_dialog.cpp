@@ -33,12 +33,12 @@ void Quantorix::showUserUnitMessage(std::string_view text) {
   box.clip.setVisible(true);
   setText(box.legende, text);
   box.b_ok.addEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
-  wireMessageBoxKeys();
 }
 
 void Quantorix::wireMessageBoxKeys() {
   if (!keyStage_) return;
-  // On a keyboard, Enter is the box's OK.
+  // On a keyboard, Enter is the box's OK while the box is shown. The box's being shown is the
+  // state the key answers to, so the key stays wired when the box closes.
   platform::Clip& box = converterView().b_msgbox.clip;
   keyStage_->addHandler(EventType::KeyDown, &box, [this, &box](Event& e) {
     if (e.keyCode != platform::keys::Enter || !box.visible()) return;
@@ -50,7 +50,6 @@ void Quantorix::wireMessageBoxKeys() {
 void Quantorix::b_close_msgbox(Event&) {
   const screens::MessageBoxView& box = converterView().b_msgbox;
   box.b_ok.removeEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
-  if (keyStage_) keyStage_->removeHandler(EventType::KeyDown, &box.clip);
   box.clip.setVisible(false);
 }
 

@@ -267,7 +267,7 @@ class Quantorix : public platform::Clip {
   // choice takes it away.
   bool showsCategoryPrompt(const platform::TextField& field) const;
   void clearCategoryPrompt();
-  // Enter as the message box's OK while the box is shown.
+  // Enter as the message box's OK while the box is shown; wired at every entry, idempotent.
   void wireMessageBoxKeys();
   // The keypad key that an event of the keypad concerns; null for any other control.
   const screens::KeypadKey* keypadKey(const platform::Event& e) const;
