@@ -50,9 +50,24 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, engin
                           {"radiation", "Radioactivity"},
                           {"user", "My units"}}};
 
+// The logic reaches a category's button by the key's index, so the captions keep that order.
+constexpr bool captionsInKeyOrder() {
+  for (std::size_t i = 0; i < engine::kCategoryCount; ++i) {
+    if (kCategoryCaptions[i].first != engine::kCategoryKeys[i]) return false;
+  }
+  return true;
+}
+static_assert(captionsInKeyOrder());
+
 // `b_input`, `b_output`: their `texte` until a unit is chosen.
 inline constexpr std::string_view kInputUnitCaption = "Input unit";
 inline constexpr std::string_view kOutputUnitCaption = "Output unit";
+// `prefixe`: the strip of the SI prefixes' powers of ten, "10" raised to each of these.
+inline constexpr std::string_view kTen = "10";
+inline constexpr std::array<std::string_view, 20> kPrefixExponents = {
+    "\u221224", "\u221221", "\u221218", "\u221215", "\u221212", "\u22129", "\u22126",
+    "\u22123",  "\u22122",  "\u22121",  "1",        "2",        "3",       "6",
+    "9",        "12",       "15",       "18",       "21",       "24"};
 // `keypad_hint`: under the keypad, for while it is hidden.
 inline constexpr std::string_view kKeypadHint = "Tap the white number field to type a value";
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -147,8 +146,6 @@ std::array<CategoryButton, engine::kCategoryCount> drawCategories(Clip& screen,
     const double rowLeft =
         kGridLeft + (static_cast<double>(kPerRow - inRow) * kCategoryPitchX) / 2;
     const auto& [key, caption] = texts::kCategoryCaptions[i];
-    // The logic reaches a category's button by the key's index.
-    if (key != engine::kCategoryKeys[i]) throw std::logic_error("caption out of key order");
     return drawCategoryButton(screen, metrics, key, caption,
                               rowLeft + static_cast<double>(col) * kCategoryPitchX,
                               kGridTop + static_cast<double>(row) * kCategoryPitchY);
@@ -332,10 +329,7 @@ KeypadView drawKeypad(Clip& screen, const TextMetrics& metrics) {
 
 // The ten-to-the-power strip: as many spaces between the powers as the width allows.
 void drawPrefixes(Clip& screen, const TextMetrics& metrics) {
-  constexpr std::array<std::string_view, 20> kExponents = {
-      "\u221224", "\u221221", "\u221218", "\u221215", "\u221212", "\u22129", "\u22126",
-      "\u22123",  "\u22122",  "\u22121",  "1",        "2",        "3",       "6",
-      "9",        "12",       "15",       "18",       "21",       "24"};
+  constexpr const auto& kExponents = texts::kPrefixExponents;
   RunStyle base;
   base.face = kDefaultFace;
   base.size = 16;
@@ -348,7 +342,7 @@ void drawPrefixes(Clip& screen, const TextMetrics& metrics) {
     std::vector<StyledRun> runs;
     for (std::size_t i = 0; i < kExponents.size(); ++i) {
       std::string ten = i > 0 ? std::string(static_cast<std::size_t>(spaces), ' ') : "";
-      runs.push_back({ten + "10", base});
+      runs.push_back({ten + std::string(texts::kTen), base});
       runs.push_back({std::string(kExponents[i]), raised});
     }
     return runs;
