@@ -10,7 +10,7 @@ namespace qx::shell {
 using platform::EventType;
 
 void Quantorix::init_converter() {
-  config.current_tool = "converter";
+  config.current_tool = Tool::Converter;
   const screens::ConverterView& v = converterView();
   interdire_navigation();
   unitSup->setVisible(true);

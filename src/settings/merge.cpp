@@ -51,7 +51,7 @@ void mergePrefs(SettingsState& s, const SettingsDocument& user, platform::Log& l
     } else if (p.name == "language") {
       s.language = p.text;
     } else if (p.name == "current_tool") {
-      s.current_tool = p.text;
+      s.current_tool.takeDocumentText(p.text);
     } else if (p.name == "current_unit") {
       // The converter opens this category on entry: anything but a key means none chosen.
       if (p.text.empty() || categoryIndex(p.text)) {

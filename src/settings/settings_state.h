@@ -9,6 +9,7 @@
 #include "converter/engine/categories.h"
 #include "converter/engine/user_units.h"
 #include "settings/shipped_units.h"
+#include "settings/tool.h"
 
 namespace qx::settings {
 
@@ -38,7 +39,7 @@ struct SettingsState {
   double version = 7;
   std::string firstStart = "yes";
   std::string language = "UK";
-  std::string current_tool = "converter";
+  ToolSetting current_tool = Tool::Converter;
   ConverterState converter;
 
   bool operator==(const SettingsState&) const = default;

@@ -8,7 +8,7 @@
 namespace qx::shell {
 
 void Quantorix::init_constantes() {
-  config.current_tool = "constants";
+  config.current_tool = Tool::Constants;
   interdire_navigation();
   unitSup->setVisible(true);
   unitInf->setVisible(true);

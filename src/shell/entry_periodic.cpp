@@ -10,7 +10,7 @@ namespace qx::shell {
 using platform::EventType;
 
 void Quantorix::init_periodic() {
-  config.current_tool = "periodic";
+  config.current_tool = Tool::Periodic;
   interdire_navigation();
   unitSup->setVisible(true);
   unitInf->setVisible(true);

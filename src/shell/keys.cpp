@@ -22,25 +22,25 @@ void Quantorix::_onKeyDown(Event& e) {
         detail->setVisible(false);
         unitInf->setVisible(true);
         unitSup->setVisible(true);
-      } else if (config.current_tool == "converter" && inputList && inputList->visible()) {
+      } else if (config.current_tool == Tool::Converter && inputList && inputList->visible()) {
         selectorToInputPage();
-      } else if (config.current_tool == "menu") {
+      } else if (config.current_tool == Tool::Menu) {
         app_close_up(e);
       } else {
-        naviguer("menu", 0);
+        naviguer(Tool::Menu, 0);
         init_menu();
       }
       break;
     case keys::Left:
     case keys::Right: {
       const std::int32_t step = e.keyCode == keys::Left ? -1 : +1;
-      if (config.current_tool == "periodic" && detail->visible()) {
+      if (config.current_tool == Tool::Periodic && detail->visible()) {
         detail_actuel += step;
         if (detail_actuel < 1) detail_actuel = kElementCount;
         if (detail_actuel > kElementCount) detail_actuel = 1;
         detailT(detail_actuel);
       } else if (!navigation_interdite) {
-        naviguer(config.current_tool, step);
+        naviguer(config.current_tool.tool(), step);
       }
       break;
     }

@@ -26,7 +26,7 @@ std::string keyName(int n) { return "pave.chiffre" + std::to_string(n); }
 }  // namespace
 
 void Quantorix::init_menu() {
-  config.current_tool = "menu";
+  config.current_tool = Tool::Menu;
   unitInf->setVisible(false);
   unitSup->setVisible(false);
   interdire_navigation();

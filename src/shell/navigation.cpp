@@ -14,12 +14,12 @@ constexpr std::size_t kMenuPrefix = 5;  // "menu_"
 
 }  // namespace
 
-void Quantorix::naviguer(const std::string& tool, std::int32_t inc) {
+void Quantorix::naviguer(Tool tool, std::int32_t inc) {
   somme = currentFrame() + inc;
   increment = inc;
   target_tool = tool;
   if (inc == 0) {
-    gotoAndStop(tool);
+    gotoAndStop(std::string(settings::toolName(tool)));
   } else {
     if (somme < 1) {
       somme = 4;
@@ -32,25 +32,19 @@ void Quantorix::naviguer(const std::string& tool, std::int32_t inc) {
 }
 
 void Quantorix::init_tool() {
-  int frame = 0;
-  if (increment != 0) {
-    frame = somme;
-  } else {
-    for (int f = 1; f <= 4; ++f) {
-      if (target_tool == kToolNames[f - 1]) frame = f;
-    }
-  }
-  switch (frame) {
-    case 1: init_menu(); break;
-    case 2: init_periodic(); break;
-    case 3: init_converter(); break;
-    case 4: init_constantes(); break;
-    default: break;
+  // After a step the frame reached says which tool, after a move by name the name does.
+  const std::optional<Tool> tool = increment != 0 ? toolAtFrame(somme) : target_tool;
+  if (!tool) return;
+  switch (*tool) {
+    case Tool::Menu: init_menu(); break;
+    case Tool::Periodic: init_periodic(); break;
+    case Tool::Converter: init_converter(); break;
+    case Tool::Constants: init_constantes(); break;
   }
 }
 
-void Quantorix::unitInf_UP(Event&) { naviguer(config.current_tool, -1); }
-void Quantorix::unitSup_UP(Event&) { naviguer(config.current_tool, +1); }
+void Quantorix::unitInf_UP(Event&) { naviguer(config.current_tool.tool(), -1); }
+void Quantorix::unitSup_UP(Event&) { naviguer(config.current_tool.tool(), +1); }
 
 void Quantorix::menu_UP(Event& e) {
   // The buttons stay inert until the menu is entered again.
@@ -59,7 +53,8 @@ void Quantorix::menu_UP(Event& e) {
   }
   platform::DisplayObject* button = e.currentObject();
   if (!button || button->name().size() <= kMenuPrefix) return;
-  naviguer(button->name().substr(kMenuPrefix), 0);
+  if (std::optional<Tool> tool = settings::toolNamed(button->name().substr(kMenuPrefix)))
+    naviguer(*tool, 0);
 }
 
 void Quantorix::interdire_navigation() {

@@ -37,7 +37,7 @@ Quantorix::Quantorix(const platform::Services& services, screens::MainDrawing dr
 
   // Every frame is a state that is entered and stays: the clip never plays, so going to a
   // frame is all that the frames need besides their labels.
-  for (int f = 1; f <= 4; ++f) setLabel(f, kToolNames[f - 1]);
+  for (Tool t : settings::kTools) setLabel(toolFrame(t), std::string(settings::toolName(t)));
   addEventListener(EventType::AddedToStage, this, &Quantorix::onAddedToStage);
   mc_periodic->addEventListener(EventType::AddedToStage, this, &Quantorix::on75pc);
   mc_converter->addEventListener(EventType::AddedToStage, this, &Quantorix::on50pc);

@@ -27,11 +27,18 @@
 #include "screens/main_drawing.h"
 #include "settings/settings_controller.h"
 #include "settings/settings_state.h"
+#include "settings/tool.h"
 
 namespace qx::shell {
 
-// Frame labels, which are also the tool names, in frame order.
-inline constexpr const char* kToolNames[4] = {"menu", "periodic", "converter", "constants"};
+using settings::Tool;
+
+// The frame of each tool, 1 to 4, labelled with the tool's name; none outside 1 to 4.
+constexpr int toolFrame(Tool tool) { return static_cast<int>(tool) + 1; }
+constexpr std::optional<Tool> toolAtFrame(int frame) {
+  if (frame < 1 || frame > static_cast<int>(settings::kTools.size())) return std::nullopt;
+  return settings::kTools[static_cast<std::size_t>(frame - 1)];
+}
 
 // The shipped element data file, by its name relative to the application's directory.
 inline constexpr const char* kElementFile = "data/elements.csv";
@@ -57,7 +64,7 @@ class Quantorix : public platform::Clip {
   void preventActivate(platform::Event& e);
 
   // --- frames and navigation -------------------------------------------------------------
-  void naviguer(const std::string& tool, std::int32_t inc);
+  void naviguer(Tool tool, std::int32_t inc);
   void init_tool();
   void unitInf_UP(platform::Event& e);
   void unitSup_UP(platform::Event& e);
@@ -219,7 +226,7 @@ class Quantorix : public platform::Clip {
   bool navigation_interdite = false;
   std::int32_t somme = 0;
   std::int32_t increment = 0;
-  std::string target_tool;
+  std::optional<Tool> target_tool;  // none until the first move
   std::int32_t detail_actuel = 1;
   std::string textfield_actif = "a";
 

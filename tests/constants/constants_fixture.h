@@ -18,7 +18,7 @@ class ConstantsTest : public ::testing::Test {
   void SetUp() override {
     h.start();
     h.tap("menu_constants");
-    ASSERT_EQ(q().config.current_tool, "constants");
+    ASSERT_EQ(q().config.current_tool, settings::Tool::Constants);
   }
 
   shell::Quantorix& q() { return h.main(); }

@@ -142,7 +142,7 @@ TEST_F(ConstantsTest, ArrowsDoNothingWhileOpenAndWorkAgainAfterClose) {
   EXPECT_FALSE(
       q().unitInf->hasEventListener(platform::EventType::MouseUp, &q(), &Quantorix::unitInf_UP));
   h.tap("unitSup");
-  EXPECT_EQ(q().config.current_tool, "constants");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Constants);
   EXPECT_EQ(h.frame(), 4);
   EXPECT_TRUE(h.visible("unitSup"));
   tapClose();
@@ -150,13 +150,13 @@ TEST_F(ConstantsTest, ArrowsDoNothingWhileOpenAndWorkAgainAfterClose) {
   EXPECT_TRUE(
       q().unitInf->hasEventListener(platform::EventType::MouseUp, &q(), &Quantorix::unitInf_UP));
   h.tap("unitInf");
-  EXPECT_EQ(q().config.current_tool, "converter");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Converter);
 }
 
 TEST_F(ConstantsTest, BackWithTheSelectorOpenGoesToTheMenuAndLeavesItShown) {
   openSelector();
   h.key(keys::Back);
-  EXPECT_EQ(q().config.current_tool, "menu");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Menu);
   EXPECT_EQ(h.frame(), 1);
   EXPECT_TRUE(selectorShown());
   // The selector lies above the menu, and a choice there still reaches the hidden screen.
@@ -171,13 +171,13 @@ TEST_F(ConstantsTest, BackWithTheSelectorOpenGoesToTheMenuAndLeavesItShown) {
 TEST_F(ConstantsTest, TheNextToolEntryMakesTheArrowsWorkBesideTheSelectorLeftOpen) {
   openSelector();
   h.key(keys::Back);
-  ASSERT_EQ(q().config.current_tool, "menu");
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Menu);
   // The menu's buttons lie under the selector; the move they make:
-  q().naviguer("periodic", 0);
-  ASSERT_EQ(q().config.current_tool, "periodic");
+  q().naviguer(settings::Tool::Periodic, 0);
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Periodic);
   EXPECT_TRUE(selectorShown());
   h.tap("unitSup");
-  EXPECT_EQ(q().config.current_tool, "converter");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Converter);
 }
 
 TEST_F(ConstantsTest, TheChosenConstantStaysAcrossVisits) {
@@ -185,7 +185,7 @@ TEST_F(ConstantsTest, TheChosenConstantStaysAcrossVisits) {
   choose("Avogadro constant");
   tapClose();
   h.tap("unitSup");
-  ASSERT_EQ(q().config.current_tool, "menu");
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Menu);
   h.tap("menu_constants");
   EXPECT_EQ(caption(), "Avogadro constant [mol^-1]");
   EXPECT_EQ(value(), "6.02214129e+23");

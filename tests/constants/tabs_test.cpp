@@ -59,9 +59,9 @@ TEST_F(Tabs, EveryEntryStartsOnTheLegend) {
   h.tap(kConditionsTab);
   expectConditions();
   h.tap("unitInf");
-  ASSERT_EQ(q().config.current_tool, "converter");
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Converter);
   h.tap("unitSup");
-  ASSERT_EQ(q().config.current_tool, "constants");
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Constants);
   expectLegend();
   // And the legend tab is inert again, the other one live.
   h.tap(kLegendTab);

@@ -22,7 +22,7 @@ class ConverterDriver {
   void startInConverter() {
     h.start();
     h.tap("menu_converter");
-    ASSERT_EQ(q().config.current_tool, "converter");
+    ASSERT_EQ(q().config.current_tool, settings::Tool::Converter);
   }
 
   shell::Quantorix& q() { return h.main(); }

@@ -35,12 +35,12 @@ TEST_F(ConverterTest, TheFirstEntryBuildsTheListsButNoSelector) {
 TEST_F(ConverterTest, EnteringAgainAddsNoRowsAndNoSecondHandler) {
   choose("length", "meter [m]", "foot [ft]");
   h.key(keys::Back);  // to the menu
-  ASSERT_EQ(q().config.current_tool, "menu");
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Menu);
   h.tap("menu_converter");
   h.key(keys::Right);  // locked: nothing
   h.tap("unitSup");    // constants
   h.tap("unitInf");    // the converter again
-  ASSERT_EQ(q().config.current_tool, "converter");
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Converter);
   EXPECT_EQ(rowsOf(q(), "length"), 21u);
   EXPECT_EQ(rowsOf(q(), "user"), 7u);
   auto count = [&](const std::string& path, EventType type) {

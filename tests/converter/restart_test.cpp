@@ -24,7 +24,7 @@ HarnessOptions onDocumentsOf(const Harness& earlier) {
 // Back to the menu, then Back again: the settings are written and the app quits.
 void quitFromTheConverter(Harness& h) {
   h.key(keys::Back);
-  ASSERT_EQ(h.main().config.current_tool, "menu");
+  ASSERT_EQ(h.main().config.current_tool, settings::Tool::Menu);
   h.key(keys::Back);
   ASSERT_TRUE(h.main().quit());
   ASSERT_EQ(h.device().exitCount, 1);

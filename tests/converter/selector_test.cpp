@@ -55,10 +55,10 @@ TEST_F(ConverterTest, WhileTheSelectorIsOpenTheArrowsDoNothing) {
   h.tap("mc_converter.b_capacity");
   ASSERT_TRUE(selectorShown());
   h.tap("unitSup");  // the input page leaves the next arrow uncovered
-  EXPECT_EQ(q().config.current_tool, "converter");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Converter);
   tapClose();
   h.tap("unitSup");
-  EXPECT_EQ(q().config.current_tool, "constants");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Constants);
 }
 
 TEST_F(ConverterTest, TheOutputPageStandsAtTheRightWithItsTitleAndBack) {
@@ -116,15 +116,15 @@ TEST_F(ConverterTest, BackTurnsTheSelectorToItsInputPageAndNeverClosesIt) {
   EXPECT_EQ(navigator().page(), 0);
   EXPECT_EQ(title(), "Select input unit");
   EXPECT_EQ(q().inputList->x(), 0);
-  EXPECT_EQ(q().config.current_tool, "converter");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Converter);
   h.key(keys::Back);
   EXPECT_TRUE(selectorShown());
   EXPECT_EQ(navigator().page(), 0);
-  EXPECT_EQ(q().config.current_tool, "converter");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Converter);
   // With the selector closed, Back goes to the menu.
   tapClose();
   h.key(keys::Back);
-  EXPECT_EQ(q().config.current_tool, "menu");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Menu);
 }
 
 TEST_F(ConverterTest, AnInputChoiceConvertsAtOnceIntoTheSavedOutputUnit) {

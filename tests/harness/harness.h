@@ -19,6 +19,7 @@
 #include "platform/services/services.h"
 #include "render/painter.h"
 #include "render/text_engine.h"
+#include "tool_print.h"
 
 namespace qx::shell {
 class Application;

@@ -90,7 +90,8 @@ TEST_F(DocumentsOnDisk, EveryStepRunsOffTheLoopsThreadAndTheFolderIsFlushedAfter
   });
   loop.drain();
   std::lock_guard lock(m);
-  EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::Sync, WriteStep::Rename, WriteStep::SyncFolder}));
+  EXPECT_EQ(steps, (std::vector<WriteStep>{WriteStep::Text, WriteStep::Sync, WriteStep::Rename,
+                                           WriteStep::SyncFolder}));
   for (auto id : threads) EXPECT_NE(id, std::this_thread::get_id());
   EXPECT_EQ(completedOn, std::this_thread::get_id());
   EXPECT_EQ(readText(file()), "text");

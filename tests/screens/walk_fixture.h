@@ -65,12 +65,12 @@ class WalkTest : public ::testing::Test {
 
   // To the menu, whatever is shown.
   void toMenu() {
-    if (q().config.current_tool != "menu") h.key(platform::keys::Back);
+    if (q().config.current_tool != settings::Tool::Menu) h.key(platform::keys::Back);
   }
   void enter(const std::string& tool) {
     toMenu();
     h.tap("menu_" + tool);
-    ASSERT_EQ(q().config.current_tool, tool);
+    ASSERT_EQ(q().config.current_tool.documentText(), tool);
   }
 
   // Every row of a list page, a window's height at a time.

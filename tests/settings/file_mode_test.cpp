@@ -13,7 +13,7 @@ class FileMode : public SettingsRig {
   // The state a first start with the shipped default ends with.
   SettingsState shippedState() {
     SettingsState s;
-    s.current_tool = "Converter";
+    s.current_tool.takeDocumentText("Converter");
     s.converter.list_key_user[0] = {{"marathon", "42195"}};
     platform::Log quiet(false);
     s.converter.list_user_user = parse_document(shippedDefault(), quiet)->userRefUnits;
@@ -67,7 +67,7 @@ TEST_F(FileMode, TruncatedUserFileGivesTheDefaultsWithoutAWriteAndTheNextWriteRe
   EXPECT_EQ(userText(), truncated);
   EXPECT_EQ(menuOpened, 1);
 
-  state.current_tool = "converter";
+  state.current_tool = Tool::Converter;
   controller->write_config();
   loop.drain();
   EXPECT_EQ(userText(), write_document(state));
@@ -109,7 +109,7 @@ TEST_F(FileMode, ExitWithAWritableFolderEndsOnceTheFileIsWritten) {
   installDefault();
   start(SaveMode::File).read_config();
   loop.drain();
-  state.current_tool = "menu";
+  state.current_tool = Tool::Menu;
   state.converter.current_unit = "speed";
   controller->app_close_up();
   EXPECT_TRUE(controller->quit());
@@ -210,7 +210,7 @@ TEST_F(FileModeOverlap, QuitWaitsForTheLastWriteNotAnEarlierOne) {
   loop.drain();
   state.converter.list_key_user[0].push_back({"league", "4828"});
   controller->write_config();  // a unit added
-  state.current_tool = "menu";
+  state.current_tool = Tool::Menu;
   controller->app_close_up();  // then straight to the exit button, and Back on top
   controller->app_close_up();
   EXPECT_EQ(controller->writesInFlight(), 3u);

@@ -20,7 +20,7 @@ TEST_F(KeyValueMode, EmptyStoreMergesTheDefaultAndWritesConfigAfterTheLoad) {
   loop.drain();
   EXPECT_EQ(menuOpened, 1);
   EXPECT_EQ(state.converter.list_user_user.size(), 6u);
-  EXPECT_EQ(state.current_tool, "Converter");
+  EXPECT_EQ(state.current_tool.documentText(), "Converter");
   ASSERT_TRUE(config());
   EXPECT_EQ(*config(), write_document(state));
   EXPECT_EQ(store()->flushCount, 1);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeyValueMode, BackOnTheMenuOnlySaves) {
   start(SaveMode::KeyValue).read_config();
   loop.drain();
-  state.current_tool = "menu";
+  state.current_tool = Tool::Menu;
   controller->app_close_up();
   loop.drain();
   EXPECT_TRUE(controller->quit());

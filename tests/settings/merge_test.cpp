@@ -5,6 +5,7 @@
 
 #include "platform/services/device.h"
 #include "settings/document_reader.h"
+#include "settings/document_writer.h"
 #include "settings/merge.h"
 #include "settings_fixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(Merge, DefaultWithItselfGivesTheShippedState) {
   EXPECT_EQ(state.versionT, "1.0.7");
   EXPECT_EQ(state.version, 7);
   EXPECT_EQ(state.firstStart, "yes");
-  EXPECT_EQ(state.current_tool, "Converter");
+  EXPECT_EQ(state.current_tool.documentText(), "Converter");
 }
 
 TEST_F(Merge, PrefsOfTheUserDocumentAreTaken) {
@@ -68,18 +69,46 @@ TEST_F(Merge, PrefsOfTheUserDocumentAreTaken) {
             "<index_input>4</index_input><index_output>2.9</index_output></prefs>");
   EXPECT_EQ(state.language, "FR");
   EXPECT_EQ(state.converter.current_unit, "mass");
-  EXPECT_EQ(state.current_tool, "menu");
+  EXPECT_EQ(state.current_tool, settings::Tool::Menu);
   EXPECT_EQ(state.firstStart, "no");
   EXPECT_EQ(state.converter.index_input, 4);
   EXPECT_EQ(state.converter.index_output, 2);
 }
 
+// The document's current_tool goes back as it came: a tool's name becomes that tool, any
+// other text (the shipped "Converter", an empty element, a word) is kept for the next write
+// and leaves the tool as it was.
+TEST_F(Merge, TheCurrentToolTextIsWrittenBackAsRead) {
+  struct Case {
+    const char* text;
+    Tool tool;
+  };
+  for (const Case& c : {Case{"menu", Tool::Menu}, Case{"periodic", Tool::Periodic},
+                        Case{"converter", Tool::Converter}, Case{"constants", Tool::Constants},
+                        Case{"Converter", Tool::Constants}, Case{"", Tool::Constants},
+                        Case{"Menu", Tool::Constants}, Case{"quantorix", Tool::Constants}}) {
+    SCOPED_TRACE(c.text);
+    state = SettingsState{};
+    state.current_tool = Tool::Constants;
+    const std::string element = *c.text ? "<current_tool>" + std::string(c.text) + "</current_tool>"
+                                        : std::string("<current_tool/>");
+    mergeUser("<prefs>" + element + "</prefs>");
+    EXPECT_EQ(state.current_tool, c.tool);
+    EXPECT_EQ(state.current_tool.documentText(), c.text);
+    const std::string written = write_document(state);
+    EXPECT_NE(written.find("    " + element + "\n"), std::string::npos) << written;
+    // Once a tool is entered, its name is written.
+    state.current_tool = Tool::Menu;
+    EXPECT_NE(write_document(state).find("<current_tool>menu</current_tool>"), std::string::npos);
+  }
+}
+
 TEST_F(Merge, MissingPrefsLeaveFieldsAndUnknownOnesAreSkipped) {
   state.language = "DE";
-  state.current_tool = "periodic";
+  state.current_tool = Tool::Periodic;
   mergeUser("<prefs><colour>red</colour><index_input>3</index_input></prefs>");
   EXPECT_EQ(state.language, "DE");  // the default's "UK" is not consulted
-  EXPECT_EQ(state.current_tool, "periodic");
+  EXPECT_EQ(state.current_tool, settings::Tool::Periodic);
   EXPECT_EQ(state.converter.index_input, 3);
   EXPECT_TRUE(logged("colour"));
 }

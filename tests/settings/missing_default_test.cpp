@@ -22,7 +22,7 @@ class NoDefault : public SettingsRig, public ::testing::WithParamInterface<NoDef
   static SettingsState saved() {
     SettingsState s;
     s.language = "FR";
-    s.current_tool = "menu";
+    s.current_tool = Tool::Menu;
     s.converter.current_unit = "mass";
     s.converter.index_input = 2;
     s.converter.index_output = 1;

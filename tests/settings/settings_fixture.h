@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/tool_print.h"
 #include "platform/runtime/event_loop.h"
 #include "platform/services/device.h"
 #include "platform/services/files.h"

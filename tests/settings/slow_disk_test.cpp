@@ -36,7 +36,7 @@ TEST_F(SlowDisk, TheLoopServesInputWhileTheFlushHangsAndTheQuitWaitsForIt) {
   EXPECT_FALSE(fs::exists(userFile()));
 
   // The user quits from the menu while the first write still hangs.
-  state.current_tool = "menu";
+  state.current_tool = Tool::Menu;
   state.converter.current_unit = "mass";
   controller->app_close_up();
   windowRound(served);
@@ -58,12 +58,17 @@ TEST_F(SlowDisk, AFailureOnTheWritingThreadStillArrivesOnTheLoopAndEndsTheQuit) 
   start(SaveMode::File).read_config();
   loop.drain();
   documents->faults().failAfterBytes = 5;
-  documents->faults().beforeStep = flush.hook();
+  // A broken write never reaches the flush: it is held before its text goes down.
+  documents->faults().beforeStep = flush.hook(platform::WriteStep::Text);
   controller->app_close_up();
+  ASSERT_TRUE(flush.waitForWriters());
   int served = 0;
   windowRound(served);
+  EXPECT_EQ(served, 1);
   EXPECT_EQ(fixedDevice.exitCount, 0);
+  flush.open();
   loop.drain();
+  EXPECT_FALSE(flush.timedOut());
   EXPECT_EQ(fixedDevice.exitCount, 1);
   EXPECT_EQ(readText(userFile()), before);
 }

@@ -76,7 +76,7 @@ TEST_P(UnreadDocument, IsKeptBesideBeforeTheFirstWriteReplacesItAndOnlyThen) {
   if (!GetParam().writtenAtStart) {
     EXPECT_TRUE(keptCopies(dir).empty());
     EXPECT_EQ(fs::file_size(userFile()), size);
-    state.current_tool = "menu";
+    state.current_tool = Tool::Menu;
     controller->app_close_up();
     loop.drain();
     EXPECT_EQ(fixedDevice.exitCount, 1);

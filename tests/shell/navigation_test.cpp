@@ -24,7 +24,7 @@ class Navigation : public ::testing::Test {
   Quantorix& q() { return h.main(); }
   void enter(const std::string& tool) {
     h.tap("menu_" + tool);
-    ASSERT_EQ(q().config.current_tool, tool);
+    ASSERT_EQ(q().config.current_tool.documentText(), tool);
   }
 
   Harness h;
@@ -44,7 +44,7 @@ TEST_P(NavigationArrows, StepOneFrameWithWrapAround) {
   enter(t.from);
   h.tap(t.arrow);
   EXPECT_EQ(h.frame(), t.frame);
-  EXPECT_EQ(q().config.current_tool, t.tool);
+  EXPECT_EQ(q().config.current_tool.documentText(), t.tool);
   EXPECT_EQ(q().currentLabel(), t.tool);
 }
 
@@ -58,19 +58,19 @@ INSTANTIATE_TEST_SUITE_P(Steps, NavigationArrows,
 
 TEST_F(Navigation, AStepBackFromTheFirstFrameWrapsToTheLast) {
   ASSERT_EQ(h.frame(), 1);
-  q().naviguer("menu", -1);
+  q().naviguer(settings::Tool::Menu, -1);
   EXPECT_EQ(h.frame(), 4);
   EXPECT_EQ(q().somme, 4);
   EXPECT_EQ(q().increment, -1);
-  EXPECT_EQ(q().config.current_tool, "constants");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Constants);
 }
 
 TEST_F(Navigation, AMoveByNameReentersTheToolShown) {
   enter("converter");
   q().unitInf->setVisible(false);
-  q().naviguer("converter", 0);
+  q().naviguer(settings::Tool::Converter, 0);
   EXPECT_EQ(h.frame(), 3);
-  EXPECT_EQ(q().target_tool, "converter");
+  EXPECT_EQ(q().target_tool, settings::Tool::Converter);
   EXPECT_EQ(q().increment, 0);
   EXPECT_TRUE(q().unitInf->visible());
 }
@@ -115,7 +115,7 @@ TEST_F(Navigation, TheScreenEnteredCoversTheScreensLeftVisible) {
   enter("periodic");
   h.tap("unitSup");
   h.tap("unitSup");
-  ASSERT_EQ(q().config.current_tool, "constants");
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Constants);
   // No entry hid the two screens below; the constants screen lies over them.
   ASSERT_TRUE(q().mc_periodic->visible());
   ASSERT_TRUE(q().mc_converter->visible());
@@ -123,7 +123,7 @@ TEST_F(Navigation, TheScreenEnteredCoversTheScreensLeftVisible) {
     EXPECT_TRUE(within(objectAt(h, p.x, p.y), q().mc_constants)) << p.x << "," << p.y;
   }
   h.tap("unitInf");
-  ASSERT_EQ(q().config.current_tool, "converter");
+  ASSERT_EQ(q().config.current_tool, settings::Tool::Converter);
   for (platform::Point p : {platform::Point{400, 240}, {30, 460}, {770, 20}}) {
     EXPECT_TRUE(within(objectAt(h, p.x, p.y), q().mc_converter)) << p.x << "," << p.y;
   }
@@ -141,7 +141,7 @@ TEST_F(Navigation, TheDetailCardLiesAboveTheToolScreens) {
 TEST_F(Navigation, MenuButtonsGoByNameAndThenStayInert) {
   h.tap("menu_constants");
   EXPECT_EQ(h.frame(), 4);
-  EXPECT_EQ(q().target_tool, "constants");
+  EXPECT_EQ(q().target_tool, settings::Tool::Constants);
   for (const char* b : {"menu_converter", "menu_constants", "menu_periodic"}) {
     EXPECT_EQ(h.get(b).listenerCount(EventType::MouseUp), 0u) << b;
   }
@@ -154,7 +154,7 @@ TEST_F(Navigation, ReenteringTheMenuWiresNothingTwice) {
   for (int i = 0; i < 3; ++i) {
     enter("converter");
     h.key(keys::Back);
-    ASSERT_EQ(q().config.current_tool, "menu");
+    ASSERT_EQ(q().config.current_tool, settings::Tool::Menu);
   }
   for (const char* b : {"menu_converter", "menu_constants", "menu_periodic", "b_close",
                         "pave.chiffre0", "pave.chiffre10", "pave.chiffre11"}) {
@@ -215,7 +215,7 @@ TEST_P(NavigationBack, FromAToolGoesToTheMenu) {
   EXPECT_FALSE(h.stage().keyDown(keys::Back));  // the platform's own action is cancelled
   h.drain();
   EXPECT_EQ(h.frame(), 1);
-  EXPECT_EQ(q().config.current_tool, "menu");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Menu);
   EXPECT_FALSE(q().mc_periodic->visible());
   EXPECT_FALSE(q().mc_converter->visible());
   EXPECT_FALSE(q().mc_constants->visible());

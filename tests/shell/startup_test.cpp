@@ -23,7 +23,7 @@ TEST(Startup, OpensTheMenuOnTheFirstFrame) {
   Quantorix& q = h.main();
   EXPECT_EQ(h.frame(), 1);
   EXPECT_EQ(q.currentLabel(), "menu");
-  EXPECT_EQ(q.config.current_tool, "menu");
+  EXPECT_EQ(q.config.current_tool, settings::Tool::Menu);
   EXPECT_TRUE(h.visible("menu_converter"));
   EXPECT_TRUE(h.visible("reglede3"));
   EXPECT_FALSE(h.visible("mc_converter"));
@@ -100,7 +100,7 @@ TEST_P(StartupPlayer, ChoosesTheSaveModeAndOpensTheStoreInBoth) {
   ASSERT_TRUE(q.savedstuff);
   EXPECT_EQ(q.savedstuff.get(), h.stores().store("Quantorix").get());
   // The menu opened in either mode; the exit button shows only where files can be written.
-  EXPECT_EQ(q.config.current_tool, "menu");
+  EXPECT_EQ(q.config.current_tool, settings::Tool::Menu);
   EXPECT_EQ(h.visible("b_close"), GetParam().files);
   EXPECT_EQ(std::filesystem::exists(h.documentsDir() / "config" / "Quantorix.xml"),
             GetParam().files);
@@ -131,7 +131,7 @@ TEST(Startup, KeyValueModeRunsInitBeforeTheMenu) {
   EXPECT_EQ(q.PT, "PlugIn");
   EXPECT_FALSE(q.saveLocalIsPossible);
   EXPECT_EQ(h.stage().quality(), platform::Quality::Low);
-  EXPECT_EQ(q.config.current_tool, "converter");
+  EXPECT_EQ(q.config.current_tool, settings::Tool::Converter);
   EXPECT_FALSE(q.navigation_interdite);
   EXPECT_TRUE(q.unitInf->hasEventListener(EventType::MouseUp, &q, &Quantorix::unitInf_UP));
   EXPECT_TRUE(q.unitSup->hasEventListener(EventType::MouseUp, &q, &Quantorix::unitSup_UP));
@@ -140,7 +140,7 @@ TEST(Startup, KeyValueModeRunsInitBeforeTheMenu) {
   EXPECT_TRUE(q.visible());
 
   h.drain();
-  EXPECT_EQ(q.config.current_tool, "menu");
+  EXPECT_EQ(q.config.current_tool, settings::Tool::Menu);
   EXPECT_EQ(h.stage().quality(), platform::Quality::High);
   EXPECT_TRUE(q.navigation_interdite);
 }
@@ -156,11 +156,11 @@ TEST(Startup, KeyValueModeKeysStepUntilTheMenuOpensOnItsFrame) {
   // Unlocked before the menu's first entry: Right steps from frame 1.
   h.stage().keyDown(platform::keys::Right);
   EXPECT_EQ(q.currentFrame(), 2);
-  EXPECT_EQ(q.config.current_tool, "periodic");
+  EXPECT_EQ(q.config.current_tool, settings::Tool::Periodic);
   // The menu then opens on frame 1, where its controls are.
   h.drain();
   EXPECT_EQ(q.currentFrame(), 1);
-  EXPECT_EQ(q.config.current_tool, "menu");
+  EXPECT_EQ(q.config.current_tool, settings::Tool::Menu);
   EXPECT_TRUE(q.childByName("reglede3")->presentInParent());
   EXPECT_FALSE(q.mc_periodic->visible());
 }

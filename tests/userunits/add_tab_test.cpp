@@ -59,12 +59,12 @@ TEST_F(DialogTest, OpeningTintsTheAddTabAndSwitchesTheArrowsAndCategoriesOff) {
   EXPECT_FALSE(h.visible(std::string(kDialog) + "b_remove_unit"));
   // The arrows do nothing while the dialog is open.
   h.tap("unitSup");
-  EXPECT_EQ(q().config.current_tool, "converter");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Converter);
   closeDialog();
   EXPECT_EQ(arrowHandlers(), 2u);
   EXPECT_EQ(categoryHandlers(), 1u);
   h.tap("unitSup");
-  EXPECT_EQ(q().config.current_tool, "constants");
+  EXPECT_EQ(q().config.current_tool, settings::Tool::Constants);
 }
 
 TEST_F(DialogTest, TheSampleTextsAreContentsSoAnUneditedAdditionIsAUnit) {

@@ -111,7 +111,7 @@ class Restart : public ::testing::TestWithParam<ModeCase> {
   // once they are written).
   void quit() {
     h().key(keys::Back);
-    ASSERT_EQ(q().config.current_tool, "menu");
+    ASSERT_EQ(q().config.current_tool, settings::Tool::Menu);
     h().key(keys::Back);
     h().drain();
     if (keyValue()) {

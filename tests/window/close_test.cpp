@@ -21,7 +21,7 @@ TEST_F(Close, FromEveryScreenTheDocumentHoldsThatScreenAndTheAppEndsAfterTheWrit
   for (const char* tool : {"menu", "periodic", "converter", "constants"}) {
     SCOPED_TRACE(tool);
     if (std::string(tool) != "menu") h.tap(std::string("menu_") + tool);
-    ASSERT_EQ(h.main().config.current_tool, tool);
+    ASSERT_EQ(h.main().config.current_tool.documentText(), tool);
     closeWindow();
     EXPECT_TRUE(h.main().quit());
     EXPECT_EQ(h.device().exitCount, 1);

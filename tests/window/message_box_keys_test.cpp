@@ -71,7 +71,7 @@ TEST_F(MessageBoxKeys, EveryEntryAndEveryMessageLeaveOneKeyHandler) {
     ASSERT_FALSE(boxShown());
     // Leaving and entering the converter again wires the key again, once.
     pressKey(SDLK_ESCAPE);
-    ASSERT_EQ(q().config.current_tool, "menu");
+    ASSERT_EQ(q().config.current_tool, settings::Tool::Menu);
     h.tap("menu_converter");
     openAddTab("user");
   }

@@ -15,9 +15,9 @@ class Repeat : public WindowTest {
 
 TEST_F(Repeat, EscapeHeldInAToolGoesToTheMenuOnceAndNeverQuits) {
   h.tap("menu_converter");
-  ASSERT_EQ(h.main().config.current_tool, "converter");
+  ASSERT_EQ(h.main().config.current_tool, settings::Tool::Converter);
   hold(SDLK_ESCAPE, 12);
-  EXPECT_EQ(h.main().config.current_tool, "menu");
+  EXPECT_EQ(h.main().config.current_tool, settings::Tool::Menu);
   EXPECT_FALSE(h.main().quit());
   EXPECT_EQ(h.device().exitCount, 0);
   // A second press is a second Back: on the menu it saves and quits.

@@ -33,7 +33,7 @@ TEST_F(Typing, EveryPrintableCharacterOfTheKeyboardIsTypedAsItself) {
   const std::string all = "0123456789.,'%$#&(!\"-+eE)*/:;<=>?@[]^_`{|}~ abcxyzABCXYZ";
   typeKeys(all);
   EXPECT_EQ(text("reglede3.a"), all);
-  EXPECT_EQ(h.main().config.current_tool, "menu");
+  EXPECT_EQ(h.main().config.current_tool, settings::Tool::Menu);
 }
 
 TEST_F(Typing, OnePointBeforeATwoInTheConverterKeepsTheTwo) {
@@ -70,16 +70,16 @@ TEST_F(Typing, AnApostropheNeitherStepsTheElementCardNorChangesTheTool) {
   h.tap("detail.b_close");
   ASSERT_FALSE(h.main().navigation_interdite);
   typeKeys("'%");
-  EXPECT_EQ(h.main().config.current_tool, "periodic");
+  EXPECT_EQ(h.main().config.current_tool, settings::Tool::Periodic);
   pressKey(SDLK_RIGHT);
-  EXPECT_EQ(h.main().config.current_tool, "converter");
+  EXPECT_EQ(h.main().config.current_tool, settings::Tool::Converter);
 }
 
 TEST_F(Typing, EscapeIsBackAndGoesToTheMenu) {
   h.tap("menu_constants");
-  ASSERT_EQ(h.main().config.current_tool, "constants");
+  ASSERT_EQ(h.main().config.current_tool, settings::Tool::Constants);
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(h.main().config.current_tool, "menu");
+  EXPECT_EQ(h.main().config.current_tool, settings::Tool::Menu);
   EXPECT_EQ(h.device().exitCount, 0);
 }
 

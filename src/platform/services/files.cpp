@@ -208,6 +208,7 @@ void DirectoryDocuments::finish(Job& job) {
   const std::string& text = job.text;
   std::size_t limit = job.failAfter ? std::min(*job.failAfter, text.size()) : text.size();
   std::size_t written = 0;
+  job.reach(WriteStep::Text);
   while (written < limit) {
     ssize_t n = ::write(job.fd, text.data() + written, limit - written);
     if (n < 0) {

@@ -64,8 +64,9 @@ class Documents {
   virtual std::size_t removeStaleTemporaries(const std::string& relative) = 0;
 };
 
-// The steps of a write after its text is down, in their order.
+// The steps of a write on the writing thread, in their order.
 enum class WriteStep {
+  Text,        // the text is about to go into the temporary file
   Sync,        // the temporary file is flushed to the disk
   KeepAside,   // a file that was not understood is kept under a dated name
   Rename,      // the temporary file takes the file's name
