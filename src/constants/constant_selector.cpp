@@ -54,7 +54,7 @@ void Quantorix::b_list_constants_UP(Event&) {
   consts._inputlistConst = built.lists.empty() ? nullptr : built.lists.front();
   if (!built.complete()) {
     if (services_.log) {
-      services_.log->debug("selecteur de constantes non construit : " + built.error);
+      services_.log->debug("constant selector not built: " + built.error);
     }
     consts.inputListConst->setVisible(false);
     return;
