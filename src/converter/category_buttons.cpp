@@ -1,54 +1,51 @@
 // The category buttons, the two unit buttons that open the unit selector, and the direction
 // toggle.
+#include <algorithm>
+
 #include "converter/engine/categories.h"
+#include "screens/look.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
+using converter::SelectorPage;
 using platform::DisplayObject;
 using platform::Event;
-
-namespace {
-
-constexpr platform::Rgb kChosenFace = 0xFFCC00;
-constexpr platform::Rgb kOtherFace = 0x0099FF;
-constexpr std::size_t kButtonPrefix = 2;  // "b_"
-
-}  // namespace
 
 void Quantorix::b_unit_UP(Event& e) {
   if (DisplayObject* button = e.currentObject()) b_selected(*button);
 }
 
 void Quantorix::b_selected(DisplayObject& button) {
-  for (std::string_view key : engine::list_units) {
-    converterControl("b_" + std::string(key) + ".fond").setTint(kOtherFace);
-  }
-  if (DisplayObject* face = button.childByName("fond")) face->setTint(kChosenFace);
-  const std::string key = button.name().substr(kButtonPrefix);
-  const auto category = engine::categoryIndex(key);
-  if (!category) return;
-  config.converter.current_unit = key;
+  const auto& categories = converterView().categories;
+  for (const screens::CategoryButton& b : categories) b.fond.setTint(screens::look::kOtherCategory);
+  // The buttons stand in the order of the category keys.
+  const auto chosen = std::find_if(categories.begin(), categories.end(),
+                                   [&](const auto& b) { return &b.button == &button; });
+  if (chosen == categories.end()) return;
+  chosen->fond.setTint(screens::look::kChosenCategory);
+  const auto category = static_cast<std::size_t>(chosen - categories.begin());
+  config.converter.current_unit = std::string(engine::kCategoryKeys[category]);
   clearCategoryPrompt();
   if (unitSelectorAlive()) {
-    conv._inputlist->setData(conv.lists[*category]);
-    conv._outputlist->setData(conv.lists[*category]);
+    conv._inputlist->setData(conv.lists[category]);
+    conv._outputlist->setData(conv.lists[category]);
   }
   // The buttons stay unresponsive until the selector closes.
   wireCategoryButtons(false);
-  display_List(config.converter.current_unit, "input", true);
+  display_List(config.converter.current_unit, SelectorPage::Input, true);
 }
 
 void Quantorix::b_input_UP(Event&) {
   if (config.converter.current_unit.empty()) return;
   wireCategoryButtons(false);
-  display_List(config.converter.current_unit, "input", true);
+  display_List(config.converter.current_unit, SelectorPage::Input, true);
 }
 
 void Quantorix::b_output_UP(Event&) {
   if (config.converter.current_unit.empty()) return;
   wireCategoryButtons(false);
-  display_List(config.converter.current_unit, "output", true);
+  display_List(config.converter.current_unit, SelectorPage::Output, true);
 }
 
 void Quantorix::iule_UP(Event&) {

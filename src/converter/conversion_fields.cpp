@@ -61,8 +61,9 @@ void Quantorix::fitNumberField(TextField& field) {
 }
 
 void Quantorix::convertFields(const std::string& key, int inputRow, int outputRow, bool forward) {
-  TextField& entry = converterField(forward ? converter::kInputField : converter::kOutputField);
-  TextField& result = converterField(forward ? converter::kOutputField : converter::kInputField);
+  const screens::ConverterView& v = converterView();
+  TextField& entry = forward ? v.input_number : v.output_number;
+  TextField& result = forward ? v.output_number : v.input_number;
   const std::size_t entryBase = forward ? conv.index_base_input : conv.index_base_output;
   const std::string entryText = numberText(entry, entryBase);
   (forward ? conv.input_number_DEC : conv.output_number_DEC) =
@@ -109,23 +110,23 @@ void Quantorix::convertInDirection() {
 void Quantorix::input_number_CHANGE(Event&) {
   const auto& c = config.converter;
   if (!c.current_unit.empty()) convertir(c.current_unit, c.index_input, c.index_output);
-  fitNumberField(converterField(converter::kInputField));
+  fitNumberField(converterView().input_number);
 }
 
 void Quantorix::output_number_CHANGE(Event&) {
   const auto& c = config.converter;
   if (!c.current_unit.empty()) convertir_inverse(c.current_unit, c.index_input, c.index_output);
-  fitNumberField(converterField(converter::kOutputField));
+  fitNumberField(converterView().output_number);
 }
 
 void Quantorix::cycleBase(bool input) {
-  TextField& field = converterField(input ? converter::kInputField : converter::kOutputField);
+  const screens::ConverterView& v = converterView();
+  TextField& field = input ? v.input_number : v.output_number;
   std::size_t& base = input ? conv.index_base_input : conv.index_base_output;
   double& value = input ? conv.input_number_DEC : conv.output_number_DEC;
   value = engine::readField(numberText(field, base), base);
   base = engine::nextBase(base);
-  converterField(input ? "b_input_DEC.texte" : "b_output_DEC.texte")
-      .setText(std::string(engine::current_base[base]));
+  (input ? v.b_input_DEC : v.b_output_DEC).texte.setText(std::string(engine::current_base[base]));
   // Only this field changes: the other keeps its text. Its new text keeps the field's sizes.
   field.setText(engine::base_conversion(base, value));
   fitNumberField(field);

@@ -1,39 +1,25 @@
-// Reaching the converter screen's drawn controls, and the wiring that several converter
-// methods share: the category buttons, the arrows and the direction of the two fields.
-#include <stdexcept>
-
-#include "converter/engine/categories.h"
+// The converter screen's drawn controls as the logic reaches them, and the wiring that several
+// converter methods share: the category buttons, the arrows and the direction of the two fields.
+#include "screens/look.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
-using platform::DisplayObject;
 using platform::EventType;
 using platform::TextField;
 
-DisplayObject& Quantorix::converterControl(std::string_view path) const {
-  DisplayObject* o = mc_converter->find(path);
-  if (!o) throw std::logic_error("the converter screen has no drawn control " + std::string(path));
-  return *o;
-}
-
-TextField& Quantorix::converterField(std::string_view path) const {
-  auto* f = dynamic_cast<TextField*>(&converterControl(path));
-  if (!f) throw std::logic_error("the converter control is no text field: " + std::string(path));
-  return *f;
-}
+const screens::ConverterView& Quantorix::converterView() const { return *converterView_; }
 
 void Quantorix::converterLog(const std::string& line) const {
   if (services_.log) services_.log->debug(line);
 }
 
 void Quantorix::wireCategoryButtons(bool on) {
-  for (std::string_view key : engine::list_units) {
-    DisplayObject& button = converterControl("b_" + std::string(key));
+  for (const screens::CategoryButton& b : converterView().categories) {
     if (on) {
-      button.addEventListener(EventType::MouseUp, this, &Quantorix::b_unit_UP);
+      b.button.addEventListener(EventType::MouseUp, this, &Quantorix::b_unit_UP);
     } else {
-      button.removeEventListener(EventType::MouseUp, this, &Quantorix::b_unit_UP);
+      b.button.removeEventListener(EventType::MouseUp, this, &Quantorix::b_unit_UP);
     }
   }
 }
@@ -49,12 +35,12 @@ void Quantorix::wireArrows(bool on) {
 }
 
 void Quantorix::setConverterDirection(bool forward) {
-  constexpr platform::Rgb kEntry = 0xFFFFFF, kResult = 0xCCCCCC;
-  TextField& input = converterField(converter::kInputField);
-  TextField& output = converterField(converter::kOutputField);
+  const screens::ConverterView& v = converterView();
+  TextField& input = v.input_number;
+  TextField& output = v.output_number;
   TextField& entry = forward ? input : output;
   TextField& result = forward ? output : input;
-  static_cast<platform::Clip&>(converterControl("iule")).gotoAndStop(forward ? 1 : 2);
+  v.iule.gotoAndStop(forward ? 1 : 2);
   // Only the entry field reacts to what is typed into it.
   if (forward) {
     output.removeEventListener(EventType::TextInput, this, &Quantorix::output_number_CHANGE);
@@ -64,11 +50,21 @@ void Quantorix::setConverterDirection(bool forward) {
     output.addEventListener(EventType::TextInput, this, &Quantorix::output_number_CHANGE);
   }
   entry.setType(platform::TextFieldType::Input);
-  entry.setBackground(true, kEntry);
+  entry.setBackground(true, screens::look::kEntryField);
   result.setType(platform::TextFieldType::Dynamic);
-  result.setBackground(true, kResult);
+  result.setBackground(true, screens::look::kReadOnlyField);
   conv.champ_actif = forward ? converter::kInputField : converter::kOutputField;
   conv.input_to_output = forward;
+}
+
+TextField& Quantorix::entryNumberField() const {
+  const screens::ConverterView& v = converterView();
+  return conv.input_to_output ? v.input_number : v.output_number;
+}
+
+TextField& Quantorix::resultNumberField() const {
+  const screens::ConverterView& v = converterView();
+  return conv.input_to_output ? v.output_number : v.input_number;
 }
 
 }  // namespace qx::shell

@@ -2,29 +2,25 @@
 // thirty categories on the first entry, the wiring of every control, the forward direction,
 // and the category restored from an earlier choice or from the settings.
 #include "converter/engine/categories.h"
-#include "screens/converter_screen.h"
+#include "screens/look.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
 using platform::EventType;
 
-namespace {
-
-constexpr platform::Rgb kChosenFace = 0xFFCC00;
-
-}  // namespace
-
 void Quantorix::init_converter() {
   config.current_tool = Tool::Converter;
+  const screens::ConverterView& v = converterView();
   interdire_navigation();
   unitSup->setVisible(true);
   unitInf->setVisible(true);
   setupKeypad();
   mc_constants->setVisible(false);
   mc_converter->setVisible(true);
-  converterControl("UI_add_unit").setVisible(false);
-  converterControl("b_msgbox").setVisible(false);
+  v.UI_add_unit.clip.setVisible(false);
+  v.b_msgbox.clip.setVisible(false);
+  wireMessageBoxKeys();
   placeArrows(12, 90, 788, 90);
   // Whatever selector exists may have been taken apart since: the next display builds anew.
   conv.areUnitListsCreated = false;
@@ -40,30 +36,28 @@ void Quantorix::init_converter() {
   }
   wireCategoryButtons(true);
 
-  for (std::string_view name : {converter::kInputField, converter::kOutputField}) {
-    platform::TextField& field = converterField(name);
-    field.addEventListener(EventType::FocusIn, this, &Quantorix::input_output_SELECT);
-    field.addEventListener(EventType::SoftKeyboardActivating, this, &Quantorix::preventActivate);
+  for (platform::TextField* field : {&v.input_number, &v.output_number}) {
+    field->addEventListener(EventType::FocusIn, this, &Quantorix::input_output_SELECT);
+    field->addEventListener(EventType::SoftKeyboardActivating, this, &Quantorix::preventActivate);
   }
   showKeypad(false);
-  converterControl("b_input").addEventListener(EventType::MouseUp, this, &Quantorix::b_input_UP);
-  converterControl("b_output").addEventListener(EventType::MouseUp, this, &Quantorix::b_output_UP);
-  converterControl("b_input_DEC")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_input_DEC_UP);
-  converterControl("b_output_DEC")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_output_DEC_UP);
-  converterControl("iule").addEventListener(EventType::MouseUp, this, &Quantorix::iule_UP);
+  v.b_input.button.addEventListener(EventType::MouseUp, this, &Quantorix::b_input_UP);
+  v.b_output.button.addEventListener(EventType::MouseUp, this, &Quantorix::b_output_UP);
+  v.b_input_DEC.button.addEventListener(EventType::MouseUp, this, &Quantorix::b_input_DEC_UP);
+  v.b_output_DEC.button.addEventListener(EventType::MouseUp, this, &Quantorix::b_output_DEC_UP);
+  v.iule.addEventListener(EventType::MouseUp, this, &Quantorix::iule_UP);
   setConverterDirection(true);
 
   std::string& current = config.converter.current_unit;
-  if (!current.empty() && !engine::categoryIndex(current)) {
+  const auto category = engine::categoryIndex(current);
+  if (!current.empty() && !category) {
     // A settings file edited by hand: no category is chosen rather than one that is no key.
-    converterLog("current_unit inconnu \"" + current + "\" : aucune categorie choisie");
+    converterLog("current_unit \"" + current + "\" is no category key: no category chosen");
     current.clear();
   }
-  if (!current.empty()) {
-    display_List(current, "input", false);
-    converterControl("b_" + current + ".fond").setTint(kChosenFace);
+  if (category) {
+    display_List(current, converter::SelectorPage::Input, false);
+    v.categories[*category].fond.setTint(screens::look::kChosenCategory);
   }
 }
 

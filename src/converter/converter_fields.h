@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "converter/engine/user_units.h"
 #include "converter/unit_rows.h"
 
 namespace qx::platform::ui {
@@ -19,8 +20,9 @@ namespace qx::converter {
 
 inline constexpr std::string_view kInputField = "input_number";
 inline constexpr std::string_view kOutputField = "output_number";
-// What a number field that takes the focus before any category is chosen shows.
-inline constexpr std::string_view kCategoryPrompt = "Select a category first";
+
+// The unit selector's two pages: 0 the input units, 1 the output units.
+enum class SelectorPage { Input, Output };
 
 struct ConverterFields {
   CategoryRows lists;                 // list_<key>, built at the first entry of the run
@@ -37,7 +39,7 @@ struct ConverterFields {
   platform::ui::ListView* _inputlist = nullptr;
   platform::ui::ListView* _outputlist = nullptr;
   // The user-unit dialog.
-  std::string operator_ = "multiply";  // `operator`
+  engine::UnitOperator operator_ = engine::UnitOperator::Multiply;  // `operator`
   Rows list_reference;
   int index_remove = -1;  // the unit chosen in the remove-unit list; -1 while none is
 };

@@ -2,96 +2,87 @@
 // delete, clear and enter keys, copy and paste through the system clipboard, and the focus of
 // the two number fields, which decides where the keys write and shows the keypad.
 #include <algorithm>
-#include <array>
 
+#include "converter/converter_texts.h"
 #include "platform/display/stage.h"
-#include "screens/converter_screen.h"
 #include "shell/caret_text.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
-using platform::Clip;
 using platform::DisplayObject;
 using platform::Event;
 using platform::EventType;
 using platform::TextField;
+using screens::KeypadKey;
+namespace texts = converter::texts;
 
 namespace {
 
-// What chiffre0 ... chiffre16 insert and show.
-constexpr std::array<const char*, 17> kKeyTexts = {"0", "1", "2", "3", "4", "5", "6", "7", "8",
-                                                    "9", ".", "A", "B", "C", "D", "E", "F"};
-
-using Handler = void (Quantorix::*)(Event&);
-
-struct KeyHandlers {
-  Handler up, over, out;
-};
-
-TextField* labelOf(DisplayObject& key, const char* name) {
-  return dynamic_cast<TextField*>(key.childByName(name));
+void showLabels(const KeypadKey& key, bool highlighted) {
+  key.chiffreSel.setVisible(highlighted);
+  key.idleLabel().setVisible(!highlighted);
 }
 
-// chiffre17 and chiffre18 show `chiffre2` in place of `chiffre`.
-TextField* idleLabelOf(DisplayObject& key) {
-  if (TextField* caption = labelOf(key, "chiffre2")) return caption;
-  return labelOf(key, "chiffre");
-}
-
-void showLabels(DisplayObject& key, bool highlighted) {
-  if (TextField* sel = labelOf(key, "chiffreSel")) sel->setVisible(highlighted);
-  if (TextField* idle = idleLabelOf(key)) idle->setVisible(!highlighted);
-}
-
-void setLook(DisplayObject& key, bool highlighted) {
+void setLook(const KeypadKey& key, bool highlighted) {
   showLabels(key, highlighted);
-  if (auto* clip = dynamic_cast<Clip*>(&key)) clip->gotoAndStop(highlighted ? 2 : 1);
+  key.key.gotoAndStop(highlighted ? 2 : 1);
 }
 
 }  // namespace
 
 void Quantorix::setupKeypad() {
-  auto wire = [&](DisplayObject& key, const KeyHandlers& h) {
-    key.addEventListener(EventType::MouseUp, this, h.up);
-    key.addEventListener(EventType::MouseOver, this, h.over);
-    key.addEventListener(EventType::MouseOut, this, h.out);
-    if (TextField* sel = labelOf(key, "chiffreSel")) sel->setVisible(false);
+  using Handler = void (Quantorix::*)(Event&);
+  auto wire = [&](const KeypadKey& key, Handler up, Handler over, Handler out) {
+    key.key.addEventListener(EventType::MouseUp, this, up);
+    key.key.addEventListener(EventType::MouseOver, this, over);
+    key.key.addEventListener(EventType::MouseOut, this, out);
+    key.chiffreSel.setVisible(false);
   };
-  const KeyHandlers character{&Quantorix::chiffreC_UP, &Quantorix::chiffreC_OVER,
-                              &Quantorix::chiffreC_OUT};
-  for (std::size_t i = 0; i < kKeyTexts.size(); ++i) {
-    DisplayObject& key = converterControl("numpad.chiffre" + std::to_string(i));
-    labelOf(key, "chiffre")->setText(kKeyTexts[i]);
-    labelOf(key, "chiffreSel")->setText(kKeyTexts[i]);
-    wire(key, character);
+  auto character = [&](const KeypadKey& key) {
+    wire(key, &Quantorix::chiffreC_UP, &Quantorix::chiffreC_OVER, &Quantorix::chiffreC_OUT);
+  };
+  const screens::KeypadView& pad = converterView().numpad;
+  for (std::size_t i = 0; i < texts::kKeyTexts.size(); ++i) {
+    const KeypadKey& key = pad.chiffre[i];
+    key.chiffre.setText(std::string(texts::kKeyTexts[i]));
+    key.chiffreSel.setText(std::string(texts::kKeyTexts[i]));
+    character(key);
   }
-  for (auto [name, text] : {std::pair{"chiffre18", "-"}, std::pair{"chiffre17", "E"}}) {
-    DisplayObject& key = converterControl(std::string("numpad.") + name);
-    TextField* inserted = labelOf(key, "chiffre");
-    inserted->setText(text);
-    inserted->setVisible(false);
-    wire(key, character);
+  for (auto [index, text] :
+       {std::pair{18, texts::kMinusKeyText}, std::pair{17, texts::kExponentKeyText}}) {
+    const KeypadKey& key = pad.chiffre[static_cast<std::size_t>(index)];
+    key.chiffre.setText(std::string(text));
+    key.chiffre.setVisible(false);
+    character(key);
   }
-  wire(converterControl("numpad.chiffre19"), {&Quantorix::del_chiffreC_UP,
-                                              &Quantorix::del_chiffreC_OVER,
-                                              &Quantorix::del_chiffreC_OUT});
-  wire(converterControl("numpad.copier"),
-       {&Quantorix::copierC_UP, &Quantorix::copierC_OVER, &Quantorix::copierC_OUT});
-  wire(converterControl("numpad.coller"),
-       {&Quantorix::collerC_UP, &Quantorix::collerC_OVER, &Quantorix::collerC_OUT});
-  wire(converterControl("numpad.clear"),
-       {&Quantorix::clear_UP, &Quantorix::clear_OVER, &Quantorix::clear_OUT});
-  wire(converterControl("numpad.enter"),
-       {&Quantorix::enter_UP, &Quantorix::enter_OVER, &Quantorix::enter_OUT});
+  wire(pad.chiffre[19], &Quantorix::del_chiffreC_UP, &Quantorix::del_chiffreC_OVER,
+       &Quantorix::del_chiffreC_OUT);
+  wire(pad.copier, &Quantorix::copierC_UP, &Quantorix::copierC_OVER, &Quantorix::copierC_OUT);
+  wire(pad.coller, &Quantorix::collerC_UP, &Quantorix::collerC_OVER, &Quantorix::collerC_OUT);
+  wire(pad.clear, &Quantorix::clear_UP, &Quantorix::clear_OVER, &Quantorix::clear_OUT);
+  wire(pad.enter, &Quantorix::enter_UP, &Quantorix::enter_OVER, &Quantorix::enter_OUT);
+}
+
+const KeypadKey* Quantorix::keypadKey(const Event& e) const {
+  const DisplayObject* target = e.currentObject();
+  if (!target) return nullptr;
+  const screens::KeypadView& pad = converterView().numpad;
+  for (const KeypadKey& key : pad.chiffre) {
+    if (&key.key == target) return &key;
+  }
+  for (const KeypadKey* key : {&pad.copier, &pad.coller, &pad.clear, &pad.enter}) {
+    if (&key->key == target) return key;
+  }
+  return nullptr;
 }
 
 // Looks: over lights the key, out and a release put it back.
 void Quantorix::keyOver(Event& e) {
-  if (DisplayObject* key = e.currentObject()) setLook(*key, true);
+  if (const KeypadKey* key = keypadKey(e)) setLook(*key, true);
 }
 void Quantorix::keyOut(Event& e) {
-  if (DisplayObject* key = e.currentObject()) setLook(*key, false);
+  if (const KeypadKey* key = keypadKey(e)) setLook(*key, false);
 }
 void Quantorix::chiffreC_OVER(Event& e) { keyOver(e); }
 void Quantorix::chiffreC_OUT(Event& e) { keyOut(e); }
@@ -107,28 +98,25 @@ void Quantorix::enter_OVER(Event& e) { keyOver(e); }
 void Quantorix::enter_OUT(Event& e) { keyOut(e); }
 
 void Quantorix::showKeypad(bool shown) {
-  converterControl("numpad").setVisible(shown);
+  const screens::ConverterView& v = converterView();
+  v.numpad.clip.setVisible(shown);
   // The hint lies under the keypad: hidden with it shown, it costs nothing to paint.
-  converterControl("keypad_hint").setVisible(!shown);
+  v.keypad_hint.setVisible(!shown);
 }
 
-TextField& Quantorix::activeNumberField() { return converterField(conv.champ_actif); }
-
-TextField& Quantorix::entryNumberField() {
-  return converterField(conv.input_to_output ? converter::kInputField : converter::kOutputField);
+TextField& Quantorix::activeNumberField() const {
+  return converterView().numberField(conv.champ_actif);
 }
 
 void Quantorix::chiffreC_UP(Event& e) {
-  DisplayObject* key = e.currentObject();
+  const KeypadKey* key = keypadKey(e);
   if (!key) return;
   keyOut(e);
-  TextField* inserted = labelOf(*key, "chiffre");
-  if (!inserted) return;
   TextField& field = activeNumberField();
   // The first key typed replaces the first-use message.
   if (showsCategoryPrompt(field)) field.setText("");
   const int caret = field.caretIndex();
-  field.setText(insertAtCaret(field.text(), caret, inserted->text()));
+  field.setText(insertAtCaret(field.text(), caret, key->chiffre.text()));
   field.setCaret(caret + 1);
   if (!config.converter.current_unit.empty()) convertInDirection();
   fitNumberField(field);
@@ -147,8 +135,8 @@ void Quantorix::del_chiffreC_UP(Event& e) {
 
 void Quantorix::clear_UP(Event& e) {
   keyOut(e);
-  converterField(converter::kInputField).setText("");
-  converterField(converter::kOutputField).setText("");
+  converterView().input_number.setText("");
+  converterView().output_number.setText("");
 }
 
 void Quantorix::enter_UP(Event& e) {
@@ -157,28 +145,25 @@ void Quantorix::enter_UP(Event& e) {
 }
 
 void Quantorix::copierC_UP(Event& e) {
-  const TextField& result =
-      converterField(conv.input_to_output ? converter::kOutputField : converter::kInputField);
-  copytoClipboard(result.text());
+  copytoClipboard(resultNumberField().text());
   // The key keeps its frame until the pointer leaves it.
-  if (DisplayObject* key = e.currentObject()) showLabels(*key, false);
+  if (const KeypadKey* key = keypadKey(e)) showLabels(*key, false);
 }
 
 void Quantorix::collerC_UP(Event& e) {
   std::string pasted = services_.clipboard ? services_.clipboard->text() : std::string();
   entryNumberField().setText(std::move(pasted));
-  if (DisplayObject* key = e.currentObject()) showLabels(*key, false);
+  if (const KeypadKey* key = keypadKey(e)) showLabels(*key, false);
   force_conversion();
 }
 
 bool Quantorix::showsCategoryPrompt(const TextField& field) const {
-  return field.text() == converter::kCategoryPrompt;
+  return field.text() == texts::kCategoryPrompt;
 }
 
 void Quantorix::clearCategoryPrompt() {
-  for (std::string_view name : {converter::kInputField, converter::kOutputField}) {
-    TextField& field = converterField(name);
-    if (showsCategoryPrompt(field)) field.setText("");
+  for (TextField* field : {&converterView().input_number, &converterView().output_number}) {
+    if (showsCategoryPrompt(*field)) field->setText("");
   }
 }
 
@@ -194,18 +179,22 @@ void Quantorix::force_conversion() {
 }
 
 void Quantorix::input_output_SELECT(Event& e) {
-  auto* field = dynamic_cast<TextField*>(e.currentObject());
+  const screens::ConverterView& v = converterView();
+  TextField* field = nullptr;
+  for (TextField* f : {&v.input_number, &v.output_number}) {
+    if (f == e.currentObject()) field = f;
+  }
   if (!field) return;
   conv.champ_actif = field->name();
   if (config.converter.current_unit.empty()) {
-    field->setText(std::string(converter::kCategoryPrompt));
+    field->setText(std::string(texts::kCategoryPrompt));
     // Selected whole, so that typing on a keyboard replaces it too.
     field->setSelection(0, static_cast<int>(field->length()));
     fitNumberField(*field);
   }
   if (field == &entryNumberField()) {
-    converterControl("numpad").setPosition(screens::mc_converter_12::kKeypadX,
-                                           screens::mc_converter_12::kKeypadY);
+    v.numpad.clip.setPosition(screens::mc_converter_12::kKeypadX,
+                              screens::mc_converter_12::kKeypadY);
     showKeypad(true);
   }
 }

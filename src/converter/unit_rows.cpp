@@ -1,5 +1,6 @@
 #include "converter/unit_rows.h"
 
+#include "converter/converter_texts.h"
 #include "converter/engine/unit_matrix.h"
 #include "platform/ui/label_markup.h"
 
@@ -7,13 +8,12 @@ namespace qx::converter {
 
 namespace {
 
-constexpr std::string_view kAddRowPrefix = "Add new unit for category ";
 constexpr std::string_view kUserKey = engine::kCategoryKeys[engine::kUserCategory];
 
 }  // namespace
 
 std::string addRowText(std::string_view key) {
-  std::string text(kAddRowPrefix);
+  std::string text(texts::kAddRowPrefix);
   text += key;
   return text;
 }

@@ -1,6 +1,7 @@
 // The unit selector: a two-page overlay listing the current category's rows, built, shown or
 // hidden by display_List; the choice of an input row turns it to the output page, the choice
 // of an output row shows the keypad, converts and closes it.
+#include "converter/converter_texts.h"
 #include "converter/engine/categories.h"
 #include "converter/reference_filter.h"
 #include "converter/selector_gap.h"
@@ -10,17 +11,17 @@
 
 namespace qx::shell {
 
+using converter::SelectorPage;
 using platform::Event;
 using platform::ui::ListView;
 using screens::SelectorLayouts;
+namespace texts = converter::texts;
 
 namespace {
 
 constexpr double kSelectorWidth = 350, kSelectorHeight = 381;
 constexpr double kListWindowWidth = 350, kListWindowHeight = 335;
 constexpr double kOutputPageX = 449;
-constexpr const char* kInputTitle = "Select input unit";
-constexpr const char* kOutputTitle = "Select output unit";
 // Unit buttons: sizes 30 down to 20 while taller than 40, wrapping.
 constexpr int kButtonLargest = 30, kButtonSmallest = 20, kButtonLimit = 40;
 constexpr std::string_view kUserKey = engine::kCategoryKeys[engine::kUserCategory];
@@ -39,19 +40,30 @@ bool Quantorix::unitSelectorAlive() const {
          kit->findAs<ListView>(SelectorLayouts::kList0Id) == conv._inputlist;
 }
 
-void Quantorix::showUnitSelectorPage(bool output) {
-  _navigator->setTitle(output ? kOutputTitle : kInputTitle);
+void Quantorix::showUnitSelectorPage(SelectorPage page) {
+  const bool output = page == SelectorPage::Output;
+  _navigator->setTitle(std::string(output ? texts::kOutputTitle : texts::kInputTitle));
   _navigator->goToPage(output ? 1 : 0);
   inputList->setX(output ? kOutputPageX : 0);
 }
 
-void Quantorix::buildUnitSelector(std::size_t category, bool output) {
+void Quantorix::selectorToInputPage() {
+  // What the selector's own Back button does; the selector stays open. Another overlay built
+  // since has taken the selector's views apart: then only its container is left to move.
+  if (_navigator && kit->tree() == _navigator) {
+    _navigator->setTitle(std::string(texts::kInputTitle));
+    _navigator->goToPage(0);
+  }
+  inputList->setX(0);
+}
+
+void Quantorix::buildUnitSelector(std::size_t category, SelectorPage page) {
   const converter::Rows& rows = conv.lists[category];
   layouts.setUnitListGapV(converter::fittedGap(layouts.unitListGapV(), rows.size()));
 
   screens::OverlayPlan<Quantorix> plan{
       .layout = layouts.NAVIGATOR(), .navigationId = SelectorLayouts::kNavigatorId,
-      .width = kSelectorWidth, .height = kSelectorHeight, .title = kInputTitle,
+      .width = kSelectorWidth, .height = kSelectorHeight, .title = texts::kInputTitle,
       .owner = this, .onClose = &Quantorix::goClose, .containerName = "inputList"};
   const screens::OverlayWindow window{kListWindowWidth, kListWindowHeight};
   plan.pages.push_back({SelectorLayouts::kList0Id, rows, &Quantorix::inputList_click, window, {}});
@@ -60,7 +72,7 @@ void Quantorix::buildUnitSelector(std::size_t category, bool output) {
 
   inputList = built.container;
   if (!built.complete()) {
-    converterLog("selecteur d'unites non construit : " + built.error);
+    converterLog("unit selector not built: " + built.error);
     conv.areUnitListsCreated = false;
     inputList->setVisible(false);
     return;
@@ -70,30 +82,29 @@ void Quantorix::buildUnitSelector(std::size_t category, bool output) {
   conv._outputlist = built.lists[1];
   conv.areUnitListsCreated = true;
   _navigator->setAutoPaging(false);
-  _navigator->backButton().setText("Back");
+  _navigator->backButton().setText(std::string(texts::kBackText));
   _navigator->backButton().addEventListener(platform::EventType::MouseUp, this,
                                             &Quantorix::goBack);
   wireArrows(false);
-  showUnitSelectorPage(output);
+  showUnitSelectorPage(page);
 }
 
-void Quantorix::display_List(const std::string& key, const std::string& page, bool shown) {
+void Quantorix::display_List(const std::string& key, SelectorPage page, bool shown) {
   // Every caller passes the current category; the method works on it.
   (void)key;
   auto& c = config.converter;
   const auto category = engine::categoryIndex(c.current_unit);
   if (!category) return;
-  const bool output = page == "output";
   const std::size_t n = conv.lists[*category].size();
 
   const bool exists = unitSelectorAlive();
   if (converter::selectorNeedsBuild(exists, layouts.unitListGapV(), n)) {
-    buildUnitSelector(*category, output);
+    buildUnitSelector(*category, page);
     if (!conv.areUnitListsCreated) return;
   } else if (!inputList->visible()) {
     inputList->setVisible(true);
     wireArrows(false);
-    showUnitSelectorPage(output);
+    showUnitSelectorPage(page);
   } else {
     // A release on a unit button while a short list is open closes it, whichever the page.
     inputList->setVisible(false);
@@ -118,12 +129,13 @@ void Quantorix::restoreSavedRows(std::size_t category) {
   auto checked = [&](int& saved, std::size_t count, const char* side) {
     if (saved >= 0 && static_cast<std::size_t>(saved) < count) return saved;
     if (count == 0) return saved;  // an empty page has no row to fall back to
-    converterLog(std::string("ligne ") + side + " " + std::to_string(saved) + " hors liste (" +
-                 std::to_string(count) + " lignes) dans " + c.current_unit + " : ligne 0");
+    converterLog(std::string("saved ") + side + " row " + std::to_string(saved) +
+                 " names no row (" + std::to_string(count) + " rows) in " + c.current_unit +
+                 ": row 0");
     saved = 0;
     return 0;
   };
-  c.index_input = checked(c.index_key_input[category], in.rowCount(), "d'entree");
+  c.index_input = checked(c.index_key_input[category], in.rowCount(), "input");
   if (category == engine::kUserCategory) {
     // The units that share the input unit's reference; none while the input is the add row,
     // so the output page never lists the add row.
@@ -131,25 +143,25 @@ void Quantorix::restoreSavedRows(std::size_t category) {
                                                  static_cast<std::size_t>(c.index_input));
     out.setData(*conv.list_filtered);
   }
-  c.index_output = checked(c.index_key_output[category], out.rowCount(), "de sortie");
+  c.index_output = checked(c.index_key_output[category], out.rowCount(), "output");
 
-  if (const auto* row = rowAt(in, c.index_input)) setUnitButtonText("b_input", row->label2);
+  const screens::ConverterView& v = converterView();
+  if (const auto* row = rowAt(in, c.index_input)) setUnitButtonText(v.b_input, row->label2);
   // No output unit to name on an empty output page.
   const auto* output = rowAt(out, c.index_output);
-  setUnitButtonText("b_output", output ? output->label2 : std::string());
+  setUnitButtonText(v.b_output, output ? output->label2 : std::string());
   in.clearBand();
   in.setCurrentRow(c.index_input);
   out.clearBand();
   out.setCurrentRow(c.index_output);
 }
 
-void Quantorix::setUnitButtonText(std::string_view button, const std::string& text) {
-  platform::TextField& field = converterField(std::string(button) + ".texte");
-  field.setText(text);
-  adjust_textfield_size(field, kButtonLargest, kButtonSmallest, kButtonLimit, true);
+void Quantorix::setUnitButtonText(const screens::CaptionButton& button, const std::string& text) {
+  button.texte.setText(text);
+  adjust_textfield_size(button.texte, kButtonLargest, kButtonSmallest, kButtonLimit, true);
 }
 
-void Quantorix::goBack(Event&) { showUnitSelectorPage(false); }
+void Quantorix::goBack(Event&) { showUnitSelectorPage(SelectorPage::Input); }
 
 void Quantorix::goClose(Event&) { sub_goClose(); }
 
@@ -169,12 +181,12 @@ void Quantorix::inputList_click(Event&) {
   inputList->setX(kOutputPageX);
   c.index_input = r;
   c.index_key_input[*category] = r;
-  setUnitButtonText("b_input", row->label2);
+  setUnitButtonText(converterView().b_input, row->label2);
   if (converter::isAddRow(c.current_unit, conv._inputlist->data(), static_cast<std::size_t>(r))) {
     add_unit();
     return;
   }
-  _navigator->setTitle(kOutputTitle);
+  _navigator->setTitle(std::string(texts::kOutputTitle));
   if (*category == engine::kUserCategory) {
     conv.list_filtered = converter::filteredRows(conv.lists[*category], c.list_user_user,
                                                  static_cast<std::size_t>(r));
@@ -186,7 +198,7 @@ void Quantorix::inputList_click(Event&) {
   }
   _navigator->goToPage(1);
   if (const auto* out = rowAt(*conv._outputlist, c.index_output)) {
-    setUnitButtonText("b_output", out->label2);
+    setUnitButtonText(converterView().b_output, out->label2);
   }
   convertInDirection();
 }
@@ -200,7 +212,7 @@ void Quantorix::outputList_click(Event&) {
   if (!row) return;
   c.index_output = r;
   c.index_key_output[*category] = r;
-  setUnitButtonText("b_output", row->label2);
+  setUnitButtonText(converterView().b_output, row->label2);
   // The user category's output page lists its filtered units, never its add row.
   if (c.current_unit != kUserKey &&
       converter::isAddRow(c.current_unit, conv.lists[*category], static_cast<std::size_t>(r))) {

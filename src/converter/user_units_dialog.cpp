@@ -3,151 +3,145 @@
 // box, and the closing that rebuilds the category's rows for the unit selector.
 #include <exception>
 
+#include "converter/converter_texts.h"
 #include "converter/engine/categories.h"
 #include "converter/user_units_rules.h"
 #include "platform/display/stage.h"
+#include "screens/look.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
-using platform::Clip;
-using platform::DisplayObject;
+using engine::UnitOperator;
 using platform::Event;
 using platform::EventType;
 using platform::TextField;
+namespace look = screens::look;
+namespace texts = converter::texts;
 
 namespace {
 
-constexpr platform::Rgb kActiveTab = 0xCCCCCC, kInactiveTab = 0x666666;
-// The reference field's look: white where it takes typing, grey where it only shows the key.
-constexpr platform::Rgb kEditableField = 0xFFFFFF, kReadOnlyField = 0xCCCCCC;
-constexpr const char* kTimes = "\u00D7";
-constexpr const char* kDivide = "\u00F7";
-constexpr const char* kInvalid = "Unvalid name or value. Check and retry.";
-constexpr const char* kCreated = "New unit successfully created";
-constexpr const char* kCreateFailed = "Failed to create the new unit. Check and retry.";
 // Captions of the two list buttons: sizes 25 down to 12 while taller than 32, wrapping.
 constexpr int kCaptionLargest = 25, kCaptionSmallest = 12, kCaptionLimit = 32;
 
+void setText(TextField& field, std::string_view text) { field.setText(std::string(text)); }
+
 }  // namespace
 
-void Quantorix::showUserUnitMessage(const std::string& text) {
-  DisplayObject& box = converterControl("b_msgbox");
-  box.setVisible(true);
-  converterField("b_msgbox.legende").setText(text);
-  converterControl("b_msgbox.b_ok")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
-  // On a keyboard, Enter is the box's OK.
-  if (keyStage_) {
-    keyStage_->addHandler(EventType::KeyDown, &box, [this, &box](Event& e) {
-      if (e.keyCode != platform::keys::Enter || !box.visible()) return;
-      e.preventDefault();
-      b_close_msgbox(e);
-    });
-  }
+void Quantorix::showUserUnitMessage(std::string_view text) {
+  const screens::MessageBoxView& box = converterView().b_msgbox;
+  box.clip.setVisible(true);
+  setText(box.legende, text);
+  box.b_ok.addEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
+}
+
+void Quantorix::wireMessageBoxKeys() {
+  if (!keyStage_) return;
+  // On a keyboard, Enter is the box's OK while the box is shown. The box's being shown is the
+  // state the key answers to, so the key stays wired when the box closes.
+  platform::Clip& box = converterView().b_msgbox.clip;
+  keyStage_->addHandler(EventType::KeyDown, &box, [this, &box](Event& e) {
+    if (e.keyCode != platform::keys::Enter || !box.visible()) return;
+    e.preventDefault();
+    b_close_msgbox(e);
+  });
 }
 
 void Quantorix::b_close_msgbox(Event&) {
-  DisplayObject& box = converterControl("b_msgbox");
-  converterControl("b_msgbox.b_ok")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
-  if (keyStage_) keyStage_->removeHandler(EventType::KeyDown, &box);
-  box.setVisible(false);
+  const screens::MessageBoxView& box = converterView().b_msgbox;
+  box.b_ok.removeEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
+  box.clip.setVisible(false);
 }
 
 void Quantorix::add_unit() {
   const auto category = engine::categoryIndex(config.converter.current_unit);
   if (!category) return;
-  converterControl("UI_add_unit.b_onglet_add.sub_onglet").setTint(kActiveTab);
-  converterControl("UI_add_unit.b_onglet_remove.sub_onglet").setTint(kInactiveTab);
+  const screens::UserUnitDialogView& d = converterView().UI_add_unit;
+  d.b_onglet_add.sub_onglet.setTint(look::kActiveTab);
+  d.b_onglet_remove.sub_onglet.setTint(look::kInactiveTab);
   wireArrows(false);
   wireCategoryButtons(false);
 
-  auto& dialog = static_cast<Clip&>(converterControl("UI_add_unit"));
-  dialog.gotoAndStop(1);
-  dialog.setVisible(true);
-  converterControl("UI_add_unit.b_add_unit").setVisible(true);
-  converterControl("UI_add_unit.b_remove_unit").setVisible(false);
-  converterControl("UI_add_unit.b_onglet_remove")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_remove_UP);
-  converterControl("UI_add_unit.b_onglet_add")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_add_UP);
-  converterControl("UI_add_unit.b_close")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_close_UP);
-  converterControl("UI_add_unit.b_add_unit")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_add_unit_UP);
+  d.clip.gotoAndStop(1);
+  d.clip.setVisible(true);
+  d.b_add_unit.setVisible(true);
+  d.b_remove_unit.setVisible(false);
+  d.b_onglet_remove.button.addEventListener(EventType::MouseUp, this,
+                                            &Quantorix::b_onglet_remove_UP);
+  d.b_onglet_add.button.removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_add_UP);
+  d.b_close.addEventListener(EventType::MouseUp, this, &Quantorix::b_close_UP);
+  d.b_add_unit.addEventListener(EventType::MouseUp, this, &Quantorix::b_add_unit_UP);
 
-  DisplayObject& referenceButton = converterControl("UI_add_unit.b_reference_list");
-  DisplayObject& operatorButton = converterControl("UI_add_unit.new_unit_operator");
-  TextField& reference = converterField("UI_add_unit.new_category_name_value");
-  converterField("UI_add_unit.new_unit_name_label").setText("1 new unit of name:");
-  converterField("UI_add_unit.new_unit_operator.texte").setText(kTimes);
-  conv.operator_ = "multiply";
+  TextField& reference = d.new_category_name_value;
+  setText(d.new_unit_name_label, texts::kUnitNameLabel);
+  setText(d.new_unit_operator.texte, texts::kTimes);
+  conv.operator_ = UnitOperator::Multiply;
   if (*category == engine::kUserCategory) {
-    referenceButton.setVisible(true);
-    referenceButton.addEventListener(EventType::MouseUp, this, &Quantorix::b_reference_list_UP);
+    d.b_reference_list.button.setVisible(true);
+    d.b_reference_list.button.addEventListener(EventType::MouseUp, this,
+                                               &Quantorix::b_reference_list_UP);
     conv.list_reference = converter::referenceRows(config.converter.list_user_user);
-    TextField& caption = converterField("UI_add_unit.b_reference_list.texte");
-    caption.setText(conv.list_reference.empty()
-                        ? "no reference unit has been created yet, enter a new one:"
-                        : "Select a reference unit already created");
+    TextField& caption = d.b_reference_list.texte;
+    setText(caption,
+            conv.list_reference.empty() ? texts::kReferenceListNone : texts::kReferenceListSome);
     adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
-    converterField("UI_add_unit.new_category_name_label")
-        .setText("Select a reference unit or enter a new one:");
+    setText(d.new_category_name_label, texts::kUserReferenceLabel);
     reference.setType(platform::TextFieldType::Input);
     reference.setSelectable(true);
-    reference.setBackground(true, kEditableField);
-    reference.setText("sample reference unit name: meter [m]");
-    converterField("UI_add_unit.new_unit_name_value").setText("sample unit name: kilometer [km]");
-    converterField("UI_add_unit.new_unit_value_label").setText("1 reference unit");
-    converterField("UI_add_unit.new_unit_value_value").setText("sample factor value: 1000");
-    operatorButton.setVisible(true);
-    operatorButton.addEventListener(EventType::MouseUp, this, &Quantorix::new_unit_operator_UP);
+    reference.setBackground(true, look::kEntryField);
+    setText(reference, texts::kUserReferenceSample);
+    setText(d.new_unit_name_value, texts::kUserUnitNameSample);
+    setText(d.new_unit_value_label, texts::kUserValueLabel);
+    setText(d.new_unit_value_value, texts::kUserValueSample);
+    d.new_unit_operator.button.setVisible(true);
+    d.new_unit_operator.button.addEventListener(EventType::MouseUp, this,
+                                                &Quantorix::new_unit_operator_UP);
   } else {
-    referenceButton.setVisible(false);
-    referenceButton.removeEventListener(EventType::MouseUp, this,
-                                        &Quantorix::b_reference_list_UP);
+    d.b_reference_list.button.setVisible(false);
+    d.b_reference_list.button.removeEventListener(EventType::MouseUp, this,
+                                                  &Quantorix::b_reference_list_UP);
     const converter::AddTabSamples samples = converter::builtInSamples(*category);
-    converterField("UI_add_unit.new_category_name_label").setText("Category selected:");
+    setText(d.new_category_name_label, texts::kBuiltInReferenceLabel);
     reference.setType(platform::TextFieldType::Dynamic);
     reference.setSelectable(false);
     // Grey as the converter's result field: nothing to type in here.
-    reference.setBackground(true, kReadOnlyField);
+    reference.setBackground(true, look::kReadOnlyField);
     reference.setText(config.converter.current_unit);
-    converterField("UI_add_unit.new_unit_name_value").setText(samples.unitName);
-    converterField("UI_add_unit.new_unit_value_label").setText(samples.valueLabel);
-    converterField("UI_add_unit.new_unit_value_value").setText(samples.value);
+    d.new_unit_name_value.setText(samples.unitName);
+    d.new_unit_value_label.setText(samples.valueLabel);
+    d.new_unit_value_value.setText(samples.value);
     // A built-in unit is one factor times the first unit: no operator to choose.
-    operatorButton.setVisible(false);
-    operatorButton.removeEventListener(EventType::MouseUp, this,
-                                       &Quantorix::new_unit_operator_UP);
+    d.new_unit_operator.button.setVisible(false);
+    d.new_unit_operator.button.removeEventListener(EventType::MouseUp, this,
+                                                   &Quantorix::new_unit_operator_UP);
   }
   if (inputList) inputList->setVisible(false);
 }
 
 void Quantorix::b_onglet_add_UP(Event&) {
-  converterControl("UI_add_unit.b_remove_list")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_remove_list_UP);
+  converterView().UI_add_unit.b_remove_list.button.removeEventListener(
+      EventType::MouseUp, this, &Quantorix::b_remove_list_UP);
   add_unit();
 }
 
 void Quantorix::b_onglet_remove_UP(Event&) { remove_unit(); }
 
 void Quantorix::new_unit_operator_UP(Event&) {
-  TextField& caption = converterField("UI_add_unit.new_unit_operator.texte");
-  caption.setText(caption.text() == kTimes ? kDivide : kTimes);
-  conv.operator_ = caption.text() == kTimes ? "multiply" : "divide";
+  TextField& caption = converterView().UI_add_unit.new_unit_operator.texte;
+  setText(caption, caption.text() == texts::kTimes ? texts::kDivide : texts::kTimes);
+  conv.operator_ = caption.text() == texts::kTimes ? UnitOperator::Multiply : UnitOperator::Divide;
 }
 
 void Quantorix::b_add_unit_UP(Event&) {
   auto& c = config.converter;
   const auto category = engine::categoryIndex(c.current_unit);
   if (!category) return;
-  const std::string name = converterField("UI_add_unit.new_unit_name_value").text();
-  const std::string value = converterField("UI_add_unit.new_unit_value_value").text();
-  const std::string reference = converterField("UI_add_unit.new_category_name_value").text();
+  const screens::UserUnitDialogView& d = converterView().UI_add_unit;
+  const std::string name = d.new_unit_name_value.text();
+  const std::string value = d.new_unit_value_value.text();
+  const std::string reference = d.new_category_name_value.text();
   if (!converter::validUserUnitInput(name, value, reference)) {
-    showUserUnitMessage(kInvalid);
+    showUserUnitMessage(texts::kInvalidUnit);
     return;
   }
   try {
@@ -158,33 +152,30 @@ void Quantorix::b_add_unit_UP(Event&) {
     }
     write_config();
   } catch (const std::exception& error) {
-    converterLog(std::string("ajout d'unite echoue : ") + error.what());
-    showUserUnitMessage(kCreateFailed);
+    converterLog(std::string("adding a unit failed: ") + error.what());
+    showUserUnitMessage(texts::kCreateFailed);
     return;
   }
-  showUserUnitMessage(kCreated);
+  showUserUnitMessage(texts::kUnitCreated);
 }
 
 void Quantorix::b_close_UP(Event&) { add_unit_close(); }
 
 void Quantorix::add_unit_close() {
-  converterControl("UI_add_unit").setVisible(false);
+  const screens::UserUnitDialogView& d = converterView().UI_add_unit;
+  d.clip.setVisible(false);
   conv.areUnitListsCreated = false;
   if (const auto category = engine::categoryIndex(config.converter.current_unit)) {
     conv.lists[*category] = converter::rowsOf(*category, config.converter);
   }
   wireCategoryButtons(true);
   wireArrows(true);
-  converterControl("UI_add_unit.b_onglet_remove")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_remove_UP);
-  converterControl("UI_add_unit.b_onglet_add")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_add_UP);
-  converterControl("UI_add_unit.b_close")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_close_UP);
-  converterControl("UI_add_unit.b_add_unit")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_add_unit_UP);
-  converterControl("UI_add_unit.b_remove_unit")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_remove_unit_UP);
+  d.b_onglet_remove.button.removeEventListener(EventType::MouseUp, this,
+                                               &Quantorix::b_onglet_remove_UP);
+  d.b_onglet_add.button.removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_add_UP);
+  d.b_close.removeEventListener(EventType::MouseUp, this, &Quantorix::b_close_UP);
+  d.b_add_unit.removeEventListener(EventType::MouseUp, this, &Quantorix::b_add_unit_UP);
+  d.b_remove_unit.removeEventListener(EventType::MouseUp, this, &Quantorix::b_remove_unit_UP);
 }
 
 }  // namespace qx::shell

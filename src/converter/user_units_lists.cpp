@@ -4,9 +4,11 @@
 // it from coming back at the next start.
 #include <exception>
 
+#include "converter/converter_texts.h"
 #include "converter/engine/categories.h"
 #include "converter/engine/unit_matrix.h"
 #include "converter/user_units_rules.h"
+#include "screens/look.h"
 #include "screens/overlay_builder.h"
 #include "screens/selector_layouts.h"
 #include "settings/removed_units.h"
@@ -14,30 +16,33 @@
 
 namespace qx::shell {
 
-using platform::Clip;
 using platform::Event;
 using platform::EventType;
 using platform::TextField;
 using platform::ui::ListView;
 using screens::SelectorLayouts;
+namespace look = screens::look;
+namespace texts = converter::texts;
 
 namespace {
 
 constexpr double kDialogListWidth = 800, kDialogListHeight = 480;
-constexpr platform::Rgb kActiveTab = 0xCCCCCC, kInactiveTab = 0x666666;
-constexpr const char* kChooseToRemove = "Select a unit to remove";
-constexpr const char* kDestroyed = "Unit successfully destroyed";
-constexpr const char* kDestroyFailed = "Failed to destroy the unit.";
-constexpr const char* kChooseFirst = "Select a unit to remove first";
+// Captions of the removal list's button: sizes 25 down to 12 while taller than 32, wrapping.
 constexpr int kCaptionLargest = 25, kCaptionSmallest = 12, kCaptionLimit = 32;
 
 }  // namespace
+
+void Quantorix::setRemoveListCaption(std::string_view text) {
+  TextField& caption = converterView().UI_add_unit.b_remove_list.texte;
+  caption.setText(std::string(text));
+  adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+}
 
 void Quantorix::b_reference_list_UP(Event&) {
   conv.list_reference = converter::referenceRows(config.converter.list_user_user);
   screens::OverlayPlan<Quantorix> plan{
       .layout = layouts.NAVI_REF(), .navigationId = SelectorLayouts::kNaviRefId,
-      .width = kDialogListWidth, .height = kDialogListHeight, .title = "Select reference unit",
+      .width = kDialogListWidth, .height = kDialogListHeight, .title = texts::kReferenceListTitle,
       .owner = this, .onClose = &Quantorix::goCloseRef, .containerName = "inputListRef"};
   plan.pages.push_back(
       {SelectorLayouts::kRefId, conv.list_reference, &Quantorix::inputListRef_click, {}, {}});
@@ -46,7 +51,7 @@ void Quantorix::b_reference_list_UP(Event&) {
   _navigatorRef = built.navigation;
   _inputlistRef = built.lists.empty() ? nullptr : built.lists[0];
   if (!built.complete()) {
-    converterLog("liste des unites de reference non construite : " + built.error);
+    converterLog("reference-unit list not built: " + built.error);
     inputListRef->setVisible(false);
   }
 }
@@ -56,8 +61,8 @@ void Quantorix::inputListRef_click(Event&) {
   const int r = _inputlistRef->currentRow();
   if (r < 0 || static_cast<std::size_t>(r) >= _inputlistRef->rowCount()) return;
   screens::hideOverlay(inputListRef);
-  converterField("UI_add_unit.new_category_name_value")
-      .setText(_inputlistRef->data()[static_cast<std::size_t>(r)].label2);
+  converterView().UI_add_unit.new_category_name_value.setText(
+      _inputlistRef->data()[static_cast<std::size_t>(r)].label2);
 }
 
 void Quantorix::goCloseRef(Event&) {
@@ -68,26 +73,20 @@ void Quantorix::goCloseRef(Event&) {
 void Quantorix::remove_unit() {
   const auto category = engine::categoryIndex(config.converter.current_unit);
   if (!category) return;
-  converterControl("UI_add_unit.b_onglet_add.sub_onglet").setTint(kInactiveTab);
-  converterControl("UI_add_unit.b_onglet_remove.sub_onglet").setTint(kActiveTab);
-  auto& dialog = static_cast<Clip&>(converterControl("UI_add_unit"));
-  dialog.setVisible(true);
-  dialog.gotoAndStop(2);
-  converterControl("UI_add_unit.b_remove_unit").setVisible(true);
-  converterControl("UI_add_unit.b_add_unit").setVisible(false);
-  converterControl("UI_add_unit.b_onglet_remove")
-      .removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_remove_UP);
-  converterControl("UI_add_unit.b_onglet_add")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_add_UP);
-  converterControl("UI_add_unit.b_close")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_close_UP);
-  converterControl("UI_add_unit.b_remove_unit")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_remove_unit_UP);
-  converterControl("UI_add_unit.b_remove_list")
-      .addEventListener(EventType::MouseUp, this, &Quantorix::b_remove_list_UP);
-  TextField& caption = converterField("UI_add_unit.b_remove_list.texte");
-  caption.setText(kChooseToRemove);
-  adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+  const screens::UserUnitDialogView& d = converterView().UI_add_unit;
+  d.b_onglet_add.sub_onglet.setTint(look::kInactiveTab);
+  d.b_onglet_remove.sub_onglet.setTint(look::kActiveTab);
+  d.clip.setVisible(true);
+  d.clip.gotoAndStop(2);
+  d.b_remove_unit.setVisible(true);
+  d.b_add_unit.setVisible(false);
+  d.b_onglet_remove.button.removeEventListener(EventType::MouseUp, this,
+                                               &Quantorix::b_onglet_remove_UP);
+  d.b_onglet_add.button.addEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_add_UP);
+  d.b_close.addEventListener(EventType::MouseUp, this, &Quantorix::b_close_UP);
+  d.b_remove_unit.addEventListener(EventType::MouseUp, this, &Quantorix::b_remove_unit_UP);
+  d.b_remove_list.button.addEventListener(EventType::MouseUp, this, &Quantorix::b_remove_list_UP);
+  setRemoveListCaption(texts::kChooseToRemove);
 
   auto& c = config.converter;
   converter::Rows rows = *category == engine::kUserCategory
@@ -95,7 +94,7 @@ void Quantorix::remove_unit() {
                              : converter::removalRows(c.current_unit, c.list_key_user[*category]);
   screens::OverlayPlan<Quantorix> plan{
       .layout = layouts.NAVI_USER(), .navigationId = SelectorLayouts::kNaviUserId,
-      .width = kDialogListWidth, .height = kDialogListHeight, .title = "Select unit to remove",
+      .width = kDialogListWidth, .height = kDialogListHeight, .title = texts::kRemoveListTitle,
       .owner = this, .onClose = &Quantorix::goCloseUser, .containerName = "inputListUser"};
   plan.pages.push_back({SelectorLayouts::kUserId, std::move(rows), &Quantorix::inputListUser_click,
                         {}, [](ListView& list) {
@@ -106,7 +105,7 @@ void Quantorix::remove_unit() {
   inputListUser = built.container;
   _navigatorUser = built.navigation;
   _inputlistUser = built.lists.empty() ? nullptr : built.lists[0];
-  if (!built.complete()) converterLog("liste des unites a supprimer non construite : " + built.error);
+  if (!built.complete()) converterLog("remove-unit list not built: " + built.error);
   // Nothing is chosen until the user picks a row: the button then removes nothing.
   conv.index_remove = -1;
   inputListUser->setVisible(false);
@@ -120,9 +119,7 @@ void Quantorix::inputListUser_click(Event&) {
   if (r < 0 || static_cast<std::size_t>(r) >= _inputlistUser->rowCount()) return;
   screens::hideOverlay(inputListUser);
   conv.index_remove = r;
-  TextField& caption = converterField("UI_add_unit.b_remove_list.texte");
-  caption.setText(_inputlistUser->data()[static_cast<std::size_t>(r)].label2);
-  adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+  setRemoveListCaption(_inputlistUser->data()[static_cast<std::size_t>(r)].label2);
 }
 
 void Quantorix::goCloseUser(Event&) {
@@ -137,14 +134,14 @@ void Quantorix::b_remove_unit_UP(Event&) {
   const bool user = *category == engine::kUserCategory;
   const std::size_t count = user ? c.list_user_user.size() : c.list_key_user[*category].size();
   if (count > 0 && conv.index_remove < 0) {
-    showUserUnitMessage(kChooseFirst);
+    showUserUnitMessage(texts::kChooseFirst);
     return;
   }
   const std::size_t removed = static_cast<std::size_t>(conv.index_remove);
   if (conv.index_remove < 0 || removed >= count) {
     // Nothing of the category's own to take away: nothing changes and nothing is written.
-    converterLog("suppression sans unite de l'utilisateur dans " + c.current_unit);
-    showUserUnitMessage(kDestroyFailed);
+    converterLog("nothing of the user's to remove in " + c.current_unit);
+    showUserUnitMessage(texts::kDestroyFailed);
     return;
   }
   try {
@@ -177,14 +174,12 @@ void Quantorix::b_remove_unit_UP(Event&) {
     }
     c.index_input = input;
     c.index_output = output;
-    showUserUnitMessage(kDestroyed);
+    showUserUnitMessage(texts::kUnitDestroyed);
     write_config();
 
     converter::Rows rows = user ? converter::removalRows(c.list_user_user)
                                 : converter::removalRows(c.current_unit, c.list_key_user[*category]);
-    TextField& caption = converterField("UI_add_unit.b_remove_list.texte");
-    caption.setText(kChooseToRemove);
-    adjust_textfield_size(caption, kCaptionLargest, kCaptionSmallest, kCaptionLimit, true);
+    setRemoveListCaption(texts::kChooseToRemove);
     // Only the overlay built last has live views.
     if (_inputlistUser && kit->findAs<ListView>(SelectorLayouts::kUserId) == _inputlistUser) {
       _inputlistUser->setData(std::move(rows));
@@ -194,8 +189,8 @@ void Quantorix::b_remove_unit_UP(Event&) {
     }
     conv.index_remove = -1;
   } catch (const std::exception& error) {
-    converterLog(std::string("suppression d'unite echouee : ") + error.what());
-    showUserUnitMessage(kDestroyFailed);
+    converterLog(std::string("removing a unit failed: ") + error.what());
+    showUserUnitMessage(texts::kDestroyFailed);
   }
 }
 

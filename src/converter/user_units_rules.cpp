@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "converter/converter_texts.h"
 #include "converter/engine/number_parse.h"
 #include "converter/engine/number_text.h"
 #include "converter/engine/unit_matrix.h"
@@ -10,6 +11,8 @@
 namespace qx::converter {
 
 namespace {
+
+namespace texts = converter::texts;
 
 constexpr std::string_view kUserKey = engine::kCategoryKeys[engine::kUserCategory];
 
@@ -50,12 +53,13 @@ void sortByReference(std::vector<engine::UserRefUnit>& records) {
 
 void appendUserRecord(std::vector<engine::UserRefUnit>& records, const std::string& name,
                       const std::string& value, const std::string& reference,
-                      const std::string& op) {
+                      engine::UnitOperator op) {
   const bool known = std::any_of(records.begin(), records.end(), [&](const auto& r) {
     return r.reference == reference;
   });
-  if (!known) records.push_back({reference, "1", reference, "multiply"});
-  records.push_back({name, value, reference, op});
+  const std::string multiply(engine::operatorText(engine::UnitOperator::Multiply));
+  if (!known) records.push_back({reference, "1", reference, multiply});
+  records.push_back({name, value, reference, std::string(engine::operatorText(op))});
   sortByReference(records);
 }
 
@@ -75,7 +79,13 @@ Rows removalRows(std::string_view key, std::span<const engine::UserUnit> units) 
   const std::string first = m && m->size() > 0 ? std::string(m->name(0)) : std::string();
   Rows rows;
   for (const engine::UserUnit& u : units) {
-    rows.push_back(dialogRow("1 " + u.name + " = " + u.value + " " + first, key));
+    std::string text(texts::kOnePrefix);
+    text += u.name;
+    text += texts::kEquals;
+    text += u.value;
+    text += ' ';
+    text += first;
+    rows.push_back(dialogRow(text, key));
   }
   return rows;
 }
@@ -83,8 +93,14 @@ Rows removalRows(std::string_view key, std::span<const engine::UserUnit> units) 
 Rows removalRows(std::span<const engine::UserRefUnit> records) {
   Rows rows;
   for (const engine::UserRefUnit& r : records) {
-    const char* sign = r.op == "multiply" ? " \u00D7 " : " \u00F7 ";
-    rows.push_back(dialogRow("1 " + r.name + " = " + r.value + sign + r.reference, kUserKey));
+    const bool multiplies = engine::operatorOf(r) == engine::UnitOperator::Multiply;
+    std::string text(texts::kOnePrefix);
+    text += r.name;
+    text += texts::kEquals;
+    text += r.value;
+    text += multiplies ? texts::kTimesBetween : texts::kDivideBetween;
+    text += r.reference;
+    rows.push_back(dialogRow(text, kUserKey));
   }
   return rows;
 }
@@ -92,8 +108,8 @@ Rows removalRows(std::span<const engine::UserRefUnit> records) {
 AddTabSamples builtInSamples(std::size_t category) {
   const engine::UnitMatrix& m = engine::mat(category);
   AddTabSamples s;
-  s.unitName = "sample unit name: ";
-  s.valueLabel = "1 ";
+  s.unitName = texts::kBuiltInUnitNamePrefix;
+  s.valueLabel = texts::kOnePrefix;
   if (m.size() >= 2) {
     s.unitName += m.name(1);
     s.valueLabel += m.name(0);

@@ -30,7 +30,7 @@ void sortByReference(std::vector<engine::UserRefUnit>& records);
 // has that reference yet, then the unit's; then orders the list.
 void appendUserRecord(std::vector<engine::UserRefUnit>& records, const std::string& name,
                       const std::string& value, const std::string& reference,
-                      const std::string& op);
+                      engine::UnitOperator op);
 
 // `list_reference`: one row per distinct reference name, in order of first appearance.
 Rows referenceRows(std::span<const engine::UserRefUnit> records);

@@ -6,29 +6,25 @@
 #include <string>
 #include <utility>
 
+#include "converter/converter_texts.h"
 #include "converter/engine/categories.h"
+#include "converter/engine/number_bases.h"
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "screens/look.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
 
 namespace qx::screens {
 
 using namespace platform;
+namespace texts = converter::texts;
 
 namespace {
 
-// Colours of the drawn screen.
-constexpr Rgb kScreen = 0x141B23;
-constexpr Rgb kPanel = 0x18212B;
-constexpr Rgb kWhite = 0xFFFFFF, kInk = 0x0B1622, kMuted = 0x8393A4;
-constexpr Rgb kAmber = 0xFFCC00;
-constexpr Rgb kButtonTop = 0x34424F, kButtonBottom = 0x26313D, kButtonEdge = 0x46566A;
-constexpr Rgb kLitKey = 0x161C24;
 // The dialog's tabs: a fixed body under a face that the logic tints light or dark grey, seen
 // through, so that the white caption reads on either.
-constexpr Rgb kTabBody = 0x1A212B;
 constexpr double kTabFaceAlpha = 0.4;
 
 // Category grid: four rows of eight between the arrow buttons.
@@ -45,38 +41,18 @@ constexpr double kUnitButtonH = 52;
 // Keypad keys: clear of the strip of powers below them.
 constexpr double kKey = 56, kKeyPitch = 61;
 
-// Readable names of the categories, in the order of the category keys.
-constexpr std::array<std::pair<std::string_view, std::string_view>, engine::kCategoryCount>
-    kCaptions = {{{"length", "Length"},
-                  {"surface", "Area"},
-                  {"volume", "Volume"},
-                  {"force", "Force"},
-                  {"capacity", "Heat capacity"},
-                  {"speed", "Speed"},
-                  {"time", "Time"},
-                  {"volumeflow", "Volume flow"},
-                  {"energy", "Energy"},
-                  {"conductivity", "Thermal conductivity"},
-                  {"acceleration", "Acceleration"},
-                  {"mass", "Mass"},
-                  {"massflow", "Mass flow"},
-                  {"power", "Power"},
-                  {"viscosity", "Kinematic viscosity"},
-                  {"angle", "Angle"},
-                  {"density", "Density"},
-                  {"pressure", "Pressure"},
-                  {"temperature", "Temperature"},
-                  {"dynamic_viscosity", "Dynamic viscosity"},
-                  {"omega", "Angular velocity"},
-                  {"concentration", "Concentration"},
-                  {"bit", "Data"},
-                  {"fuel_economy", "Fuel economy"},
-                  {"angular_acceleration", "Angular acceleration"},
-                  {"light", "Illuminance"},
-                  {"magnetic_flux", "Magnetic flux"},
-                  {"inertia", "Moment of inertia"},
-                  {"radiation", "Radioactivity"},
-                  {"user", "My units"}}};
+// Draws one part after another, in paint order, and keeps them in an array by index: the
+// initialisers of a braced list run in their order.
+template <class Draw, std::size_t... I>
+auto drawEachOf(Draw& draw, std::index_sequence<I...>) {
+  return std::array{draw(I)...};
+}
+template <std::size_t N, class Draw>
+auto drawEach(Draw draw) {
+  return drawEachOf(draw, std::make_index_sequence<N>{});
+}
+
+std::string textOf(std::string_view t) { return std::string(t); }
 
 Paint gradient(Rgb top, Rgb bottom, double topAlpha = 1, double bottomAlpha = 1) {
   Paint p;
@@ -124,82 +100,86 @@ Clip& buttonClip(DisplayObject& parent, std::string name, double x, double y, in
 
 void darkButtonFace(DisplayObject& button, double w, double h, double radius = 8) {
   auto& face = button.make<Shape>("face");
-  face.roundRect(0, 0, w, h, radius,
-                 Paint::solid(kButtonBottom));
+  face.roundRect(0, 0, w, h, radius, Paint::solid(look::kConverterButton));
   // A lighter band along the top edge stands in for an outline, at a fraction of its cost.
-  face.rect(radius, 0, w - 2 * radius, 2, Paint::solid(kButtonEdge));
+  face.rect(radius, 0, w - 2 * radius, 2, Paint::solid(look::kConverterButtonEdge));
 }
 
 void drawBackground(Clip& screen) {
   auto& bg = screen.make<Shape>("background");
   // Solid fills: the whole screen is painted again at every change of a number, and flat
   // fills cost a fraction of gradients over this area.
-  bg.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(kScreen));
+  bg.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(look::kConverterScreen));
   // The band of the category buttons and the conversion column sit on panels of their own.
-  bg.roundRect(40, 2, 720, 176, 12, Paint::solid(kPanel));
-  bg.roundRect(4, 180, 386, 264, 12, Paint::solid(kPanel));
+  bg.roundRect(40, 2, 720, 176, 12, Paint::solid(look::kConverterPanel));
+  bg.roundRect(4, 180, 386, 264, 12, Paint::solid(look::kConverterPanel));
 }
 
-void drawCategoryButton(Clip& screen, const TextMetrics& metrics, std::string_view key,
-                        std::string_view caption, double x, double y) {
+CategoryButton drawCategoryButton(Clip& screen, const TextMetrics& metrics, std::string_view key,
+                                  std::string_view caption, double x, double y) {
   auto& b = buttonClip(screen, "b_" + std::string(key), x, y);
   auto& fond = b.make<Shape>("fond");
-  fond.roundRect(0, 0, kCategoryW, kCategoryH, 8, Paint::solid(0x0099FF));
+  fond.roundRect(0, 0, kCategoryW, kCategoryH, 8, Paint::solid(look::kOtherCategory));
   // The gloss stays untinted over the face, so a chosen face still looks like a button.
   auto& gloss = b.make<Shape>("gloss");
   // A thin light edge along the top, within the rounded corners: whole-unit rectangles
   // paint fastest.
-  gloss.rect(8, 1, kCategoryW - 16, 2, Paint::solid(kWhite, 0.45));
+  gloss.rect(8, 1, kCategoryW - 16, 2, Paint::solid(look::kWhite, 0.45));
   const Rect box{0, 0, kCategoryW, kCategoryH};
   auto& text = label(b, metrics, "caption", box,
-                     {.size = 11, .color = kInk, .align = Align::Center}, std::string(caption));
+                     {.size = 11, .color = look::kConverterInk, .align = Align::Center},
+                     std::string(caption));
   // Wrapped layouts cost more to paint: only captions too wide for one line wrap.
   if (text.textWidth() > kCategoryW - 2 * TextField::kGutter) text.setWordWrap(true);
   centreVertically(text, box);
+  return {b, fond};
 }
 
-void drawCategories(Clip& screen, const TextMetrics& metrics) {
-  const std::size_t count = kCaptions.size();
-  for (std::size_t i = 0; i < count; ++i) {
+std::array<CategoryButton, engine::kCategoryCount> drawCategories(Clip& screen,
+                                                                  const TextMetrics& metrics) {
+  constexpr std::size_t count = texts::kCategoryCaptions.size();
+  static_assert(count == engine::kCategoryCount);
+  return drawEach<count>([&](std::size_t i) {
     const std::size_t row = i / kPerRow, col = i % kPerRow;
     // The last row is shorter: it is centred under the others.
     const std::size_t inRow = row == (count - 1) / kPerRow ? count - row * kPerRow : kPerRow;
     const double rowLeft =
         kGridLeft + (static_cast<double>(kPerRow - inRow) * kCategoryPitchX) / 2;
-    drawCategoryButton(screen, metrics, kCaptions[i].first, kCaptions[i].second,
-                       rowLeft + static_cast<double>(col) * kCategoryPitchX,
-                       kGridTop + static_cast<double>(row) * kCategoryPitchY);
-  }
+    const auto& [key, caption] = texts::kCategoryCaptions[i];
+    return drawCategoryButton(screen, metrics, key, caption,
+                              rowLeft + static_cast<double>(col) * kCategoryPitchX,
+                              kGridTop + static_cast<double>(row) * kCategoryPitchY);
+  });
 }
 
-void drawUnitButton(Clip& screen, const TextMetrics& metrics, std::string name,
-                    std::string caption, double y) {
+CaptionButton drawUnitButton(Clip& screen, const TextMetrics& metrics, std::string name,
+                             std::string_view caption, double y) {
   auto& b = buttonClip(screen, std::move(name), kColumnX, y);
   darkButtonFace(b, kColumnW, kUnitButtonH);
   // The unit name may take two lines at its smallest size.
-  label(b, metrics, "texte", {10, 1, kColumnW - 44, kUnitButtonH - 2},
-        {.size = 20, .color = kWhite, .wrap = true}, std::move(caption));
+  auto& texte = label(b, metrics, "texte", {10, 1, kColumnW - 44, kUnitButtonH - 2},
+                      {.size = 20, .color = look::kWhite, .wrap = true}, textOf(caption));
   auto& chevron = b.make<Shape>("chevron");
   const double cx = kColumnW - 20, cy = kUnitButtonH / 2;
-  chevron.path(PathBuilder()
-                   .moveTo(cx - 7, cy - 4)
-                   .lineTo(cx, cy + 4)
-                   .lineTo(cx + 7, cy - 4)
-                   .steps(),
-               Paint::outline(kMuted, 2.5));
+  chevron.path(
+      PathBuilder().moveTo(cx - 7, cy - 4).lineTo(cx, cy + 4).lineTo(cx + 7, cy - 4).steps(),
+      Paint::outline(look::kConverterMuted, 2.5));
+  return {b, texte};
 }
 
-void drawBaseButton(Clip& screen, const TextMetrics& metrics, std::string name, double y) {
+CaptionButton drawBaseButton(Clip& screen, const TextMetrics& metrics, std::string name, double y) {
   const double x = kColumnX + kFieldW + 8, w = kColumnW - kFieldW - 8;
   auto& b = buttonClip(screen, std::move(name), x, y);
   auto& face = b.make<Shape>("face");
-  face.roundRect(0, 0, w, kFieldH, 8, Paint::solid(0x2A5A6E));
-  face.rect(8, 0, w - 16, 2, Paint::solid(0x3F7A91));
+  face.roundRect(0, 0, w, kFieldH, 8, Paint::solid(look::kConverterBase));
+  face.rect(8, 0, w - 16, 2, Paint::solid(look::kConverterTeal));
   const Rect box{0, 0, w, kFieldH};
-  auto& text = label(b, metrics, "texte", box,
-                     {.size = 17, .color = kWhite, .align = Align::Center, .bold = true},
-                     "DEC");
-  centreVertically(text, box);
+  // Every field starts in the first base.
+  auto& texte = label(b, metrics, "texte", box,
+                      {.size = 17, .color = look::kWhite, .align = Align::Center, .bold = true},
+                      textOf(engine::current_base[0]));
+  centreVertically(texte, box);
+  return {b, texte};
 }
 
 TextField& drawNumberField(Clip& screen, const TextMetrics& metrics, std::string name, double y,
@@ -210,21 +190,21 @@ TextField& drawNumberField(Clip& screen, const TextMetrics& metrics, std::string
   TextFormat format;
   format.face = kDefaultFace;
   format.size = 24;
-  format.color = 0x111111;
+  format.color = look::kConverterField;
   f.setDefaultTextFormat(format);
   f.setType(entry ? TextFieldType::Input : TextFieldType::Dynamic);
-  f.setBackground(true, entry ? 0xFFFFFF : 0xCCCCCC);
-  f.setBorder(0x0B0F14);
+  f.setBackground(true, entry ? look::kEntryField : look::kReadOnlyField);
+  f.setBorder(look::kConverterEdge);
   f.setSelectable(true);
   return f;
 }
 
 // Two arrows; the one of the direction in force is lit.
-void drawDirectionToggle(Clip& screen, double y) {
+Clip& drawDirectionToggle(Clip& screen, double y) {
   const double w = 120, h = 40;
   auto& iule = buttonClip(screen, "iule", kColumnX + (kFieldW - w) / 2, y, 2);
   auto& face = iule.make<Shape>("face");
-  face.roundRect(0, 0, w, h, h / 2, Paint::solid(kButtonBottom));
+  face.roundRect(0, 0, w, h, h / 2, Paint::solid(look::kConverterButton));
   auto arrow = [&](double cx, bool down) {
     const double tip = down ? 29 : 11, base = down ? 19 : 21;
     return PathBuilder()
@@ -241,23 +221,13 @@ void drawDirectionToggle(Clip& screen, double y) {
   for (int frame = 1; frame <= 2; ++frame) {
     const bool forward = frame == 1;
     auto& arrows = iule.make<Shape>(forward ? "forward" : "reverse");
-    arrows.path(arrow(w / 2 - 18, true), Paint::solid(forward ? kAmber : kMuted, forward ? 1 : 0.45));
-    arrows.path(arrow(w / 2 + 18, false), Paint::solid(forward ? kMuted : kAmber, forward ? 0.45 : 1));
+    const Rgb lit = look::kAmber, unlit = look::kConverterMuted;
+    arrows.path(arrow(w / 2 - 18, true), Paint::solid(forward ? lit : unlit, forward ? 1 : 0.45));
+    arrows.path(arrow(w / 2 + 18, false), Paint::solid(forward ? unlit : lit, forward ? 0.45 : 1));
     arrows.setFrames(frame, frame);
   }
+  return iule;
 }
-
-struct KeyLook {
-  Rgb top, bottom;
-};
-
-constexpr KeyLook kDigitLook{0x46566A, 0x354252};
-constexpr KeyLook kLetterLook{0x3B4858, 0x2D3845};
-constexpr KeyLook kSignLook{0x505D6E, 0x3E4A59};
-constexpr KeyLook kDeleteLook{0x9A4A33, 0x7A3624};
-constexpr KeyLook kClipboardLook{0x2F6F86, 0x22556A};
-constexpr KeyLook kClearLook{0xA63A3A, 0x812A2A};
-constexpr KeyLook kEnterLook{0x34925A, 0x26733F};
 
 double lineHeight(const TextMetrics& metrics, double size, bool bold) {
   TextLayoutRequest req;
@@ -271,74 +241,99 @@ double lineHeight(const TextMetrics& metrics, double size, bool bold) {
 // A key of the keypad: frame 1 its idle look with the label `chiffre`, frame 2 the amber
 // highlight with `chiffreSel`; `chiffre2` is the caption of keys whose inserted character
 // is not what they show.
-Clip& drawKey(Clip& numpad, const TextMetrics& metrics, std::string name, int col, int row,
-              const KeyLook& look, std::string caption, double size, std::string shown = {}) {
-  auto& key = buttonClip(numpad, std::move(name), col * kKeyPitch, row * kKeyPitch, 2);
+struct KeyPlace {
+  int col, row;
+  Rgb face;
+};
+
+KeypadKey drawKey(Clip& numpad, const TextMetrics& metrics, std::string name, const KeyPlace& place,
+                  std::string_view caption, double size, std::string_view shown = {}) {
+  auto& key = buttonClip(numpad, std::move(name), place.col * kKeyPitch, place.row * kKeyPitch, 2);
   auto& idle = key.make<Shape>("face");
-  idle.roundRect(0, 0, kKey, kKey, 10, Paint::solid(look.bottom));
+  idle.roundRect(0, 0, kKey, kKey, 10, Paint::solid(place.face));
   idle.setFrames(1, 1);
   // Lit: a dark face in an amber ring, on which the amber highlighted label and the white
   // idle label (copy and paste show it there after a release) both read well.
   auto& over = key.make<Shape>("face_over");
-  over.roundRect(1.5, 1.5, kKey - 3, kKey - 3, 9, Paint::solid(kLitKey).withStroke(kAmber, 3));
+  over.roundRect(1.5, 1.5, kKey - 3, kKey - 3, 9,
+                 Paint::solid(look::kConverterLitKey).withStroke(look::kAmber, 3));
   over.setFrames(2, 2);
 
   const bool bold = size < 20;
   const double h = lineHeight(metrics, size, bold);
   const Rect box{0, std::floor((kKey - h) / 2), kKey, h};
-  const TextStyle idleStyle{.size = size, .color = kWhite, .align = Align::Center, .bold = bold};
+  const TextStyle idleStyle{
+      .size = size, .color = look::kWhite, .align = Align::Center, .bold = bold};
   TextStyle selStyle = idleStyle;
-  selStyle.color = kAmber;
-  auto& chiffre = label(key, metrics, "chiffre", box, idleStyle, caption);
-  auto& sel = label(key, metrics, "chiffreSel", box, selStyle, shown.empty() ? caption : shown);
+  selStyle.color = look::kAmber;
+  auto& chiffre = label(key, metrics, "chiffre", box, idleStyle, textOf(caption));
+  auto& sel =
+      label(key, metrics, "chiffreSel", box, selStyle, textOf(shown.empty() ? caption : shown));
   sel.setVisible(false);
+  TextField* chiffre2 = nullptr;
   if (!shown.empty()) {
     chiffre.setVisible(false);
-    label(key, metrics, "chiffre2", box, idleStyle, std::move(shown));
+    chiffre2 = &label(key, metrics, "chiffre2", box, idleStyle, textOf(shown));
   }
-  return key;
+  return {key, chiffre, sel, chiffre2};
 }
 
-void drawKeypad(Clip& screen, const TextMetrics& metrics) {
+// 7 8 9 A B del / 4 5 6 C D copy / 1 2 3 E F paste / 0 . EXP - clear enter
+constexpr Rgb kDigitKey = look::kConverterDigitKey, kLetterKey = look::kConverterLetterKey,
+              kSignKey = look::kConverterSignKey;
+constexpr std::array<KeyPlace, 20> kNumberedKeys = {{
+    {0, 3, kDigitKey},  {0, 2, kDigitKey},  {1, 2, kDigitKey},  {2, 2, kDigitKey},
+    {0, 1, kDigitKey},  {1, 1, kDigitKey},  {2, 1, kDigitKey},  {0, 0, kDigitKey},
+    {1, 0, kDigitKey},  {2, 0, kDigitKey},  {1, 3, kDigitKey},  {3, 0, kLetterKey},
+    {4, 0, kLetterKey}, {3, 1, kLetterKey}, {4, 1, kLetterKey}, {3, 2, kLetterKey},
+    {4, 2, kLetterKey}, {2, 3, kSignKey},   {3, 3, kSignKey},   {5, 0, look::kConverterDeleteKey},
+}};
+
+KeypadKey drawNumberedKey(Clip& numpad, const TextMetrics& metrics, std::size_t i) {
+  const KeyPlace& place = kNumberedKeys[i];
+  std::string name = "chiffre" + std::to_string(i);
+  if (i < texts::kKeyTexts.size()) {
+    // Letters a little smaller than the digits and the point.
+    return drawKey(numpad, metrics, std::move(name), place, texts::kKeyTexts[i], i > 10 ? 22 : 24);
+  }
+  if (i == 17) {
+    return drawKey(numpad, metrics, std::move(name), place, texts::kExponentKeyText, 16,
+                   texts::kExponentKeyCaption);
+  }
+  if (i == 18) {
+    return drawKey(numpad, metrics, std::move(name), place, texts::kMinusKeyText, 24,
+                   texts::kMinusKeyCaption);
+  }
+  return drawKey(numpad, metrics, std::move(name), place, texts::kDeleteKeyCaption, 24);
+}
+
+KeypadView drawKeypad(Clip& screen, const TextMetrics& metrics) {
   auto& numpad = screen.make<Clip>("numpad");
   numpad.setPosition(mc_converter_12::kKeypadX, mc_converter_12::kKeypadY);
   auto& panel = numpad.make<Shape>("panel");
   const double w = 6 * kKeyPitch - 5, h = 4 * kKeyPitch - 5;
-  panel.roundRect(-6, -6, w + 12, h + 12, 14, Paint::solid(0x0E141B));
+  panel.roundRect(-6, -6, w + 12, h + 12, 14, Paint::solid(look::kConverterKeypad));
 
-  // 7 8 9 A B del / 4 5 6 C D copy / 1 2 3 E F paste / 0 . EXP - clear enter
-  constexpr std::array<std::array<int, 3>, 10> kDigits = {
-      {{7, 0, 0}, {8, 1, 0}, {9, 2, 0}, {4, 0, 1}, {5, 1, 1}, {6, 2, 1}, {1, 0, 2}, {2, 1, 2},
-       {3, 2, 2}, {0, 0, 3}}};
-  for (const auto& [digit, col, row] : kDigits) {
-    drawKey(numpad, metrics, "chiffre" + std::to_string(digit), col, row, kDigitLook,
-            std::to_string(digit), 24);
-  }
-  drawKey(numpad, metrics, "chiffre10", 1, 3, kDigitLook, ".", 24);
-  constexpr std::array<std::array<int, 2>, 6> kLetters = {{{3, 0}, {4, 0}, {3, 1}, {4, 1}, {3, 2}, {4, 2}}};
-  for (int i = 0; i < 6; ++i) {
-    drawKey(numpad, metrics, "chiffre" + std::to_string(11 + i), kLetters[i][0], kLetters[i][1],
-            kLetterLook, std::string(1, static_cast<char>('A' + i)), 22);
-  }
-  drawKey(numpad, metrics, "chiffre17", 2, 3, kSignLook, "E", 16, "EXP");
-  drawKey(numpad, metrics, "chiffre18", 3, 3, kSignLook, "-", 24, "\u2212");
-  drawKey(numpad, metrics, "chiffre19", 5, 0, kDeleteLook, "\u232B", 24);
-  drawKey(numpad, metrics, "copier", 5, 1, kClipboardLook, "Copy", 15);
-  drawKey(numpad, metrics, "coller", 5, 2, kClipboardLook, "Paste", 15);
-  drawKey(numpad, metrics, "clear", 4, 3, kClearLook, "Clear", 15);
-  drawKey(numpad, metrics, "enter", 5, 3, kEnterLook, "OK", 17);
+  auto chiffre = drawEach<kNumberedKeys.size()>(
+      [&](std::size_t i) { return drawNumberedKey(numpad, metrics, i); });
+  KeypadKey copier = drawKey(numpad, metrics, "copier", {5, 1, look::kConverterClipboardKey},
+                             texts::kCopyKeyCaption, 15);
+  KeypadKey coller = drawKey(numpad, metrics, "coller", {5, 2, look::kConverterClipboardKey},
+                             texts::kPasteKeyCaption, 15);
+  KeypadKey clear = drawKey(numpad, metrics, "clear", {4, 3, look::kConverterRedDeep},
+                            texts::kClearKeyCaption, 15);
+  KeypadKey enter = drawKey(numpad, metrics, "enter", {5, 3, look::kConverterGreenDeep},
+                            texts::kEnterKeyCaption, 17);
+  return {numpad, chiffre, copier, coller, clear, enter};
 }
 
 // The ten-to-the-power strip: as many spaces between the powers as the width allows.
 void drawPrefixes(Clip& screen, const TextMetrics& metrics) {
-  constexpr std::array<std::string_view, 20> kExponents = {
-      "\u221224", "\u221221", "\u221218", "\u221215", "\u221212", "\u22129", "\u22126",
-      "\u22123",  "\u22122",  "\u22121",  "1",        "2",        "3",       "6",
-      "9",        "12",       "15",       "18",       "21",       "24"};
+  constexpr const auto& kExponents = texts::kPrefixExponents;
   RunStyle base;
   base.face = kDefaultFace;
   base.size = 16;
-  base.color = kWhite;
+  base.color = look::kWhite;
   RunStyle raised = base;
   raised.size = 12;
   raised.script = Script::Super;
@@ -347,7 +342,7 @@ void drawPrefixes(Clip& screen, const TextMetrics& metrics) {
     std::vector<StyledRun> runs;
     for (std::size_t i = 0; i < kExponents.size(); ++i) {
       std::string ten = i > 0 ? std::string(static_cast<std::size_t>(spaces), ' ') : "";
-      runs.push_back({ten + "10", base});
+      runs.push_back({ten + std::string(texts::kTen), base});
       runs.push_back({std::string(kExponents[i]), raised});
     }
     return runs;
@@ -370,32 +365,39 @@ void drawPrefixes(Clip& screen, const TextMetrics& metrics) {
 }
 
 // The dialog's tab: a face `sub_onglet` that the logic tints light or dark grey.
-void drawTab(Clip& dialog, const TextMetrics& metrics, std::string name, std::string caption,
-             double x) {
+DialogTab drawTab(Clip& dialog, const TextMetrics& metrics, std::string name,
+                  std::string_view caption, double x) {
   auto& tab = buttonClip(dialog, std::move(name), x, 50);
-  tab.make<Shape>("body").path(topRounded(0, 0, 190, 42, 10), Paint::solid(kTabBody));
+  tab.make<Shape>("body").path(topRounded(0, 0, 190, 42, 10),
+                               Paint::solid(look::kConverterTabBody));
   auto& face = tab.make<Shape>("sub_onglet");
-  face.path(topRounded(0, 0, 190, 42, 10), Paint::solid(0x999999, kTabFaceAlpha));
+  face.path(topRounded(0, 0, 190, 42, 10), Paint::solid(look::kConverterTabFace, kTabFaceAlpha));
   const Rect box{0, 0, 190, 42};
-  auto& text = label(tab, metrics, "caption", box,
-                     {.size = 16, .color = kWhite, .align = Align::Center, .bold = true},
-                     std::move(caption));
-  centreVertically(text, box);
+  auto& shown = label(tab, metrics, "caption", box,
+                      {.size = 16, .color = look::kWhite, .align = Align::Center, .bold = true},
+                      textOf(caption));
+  centreVertically(shown, box);
+  return {tab, face};
 }
 
-Clip& drawWideButton(Clip& parent, const TextMetrics& metrics, std::string name, const Rect& r,
-                     Rgb top, Rgb bottom, std::string caption, double size, bool fitted) {
+// A wide button of the dialog; its caption is `texte` where the logic fits it.
+CaptionButton drawWideButton(Clip& parent, const TextMetrics& metrics, std::string name,
+                             const Rect& r, Rgb top, Rgb bottom, std::string_view caption,
+                             double size, bool fitted) {
   auto& b = buttonClip(parent, std::move(name), r.x, r.y);
   auto& face = b.make<Shape>("face");
-  face.roundRect(0, 0, r.w, r.h, 8, gradient(top, bottom).withStroke(0x0B0F14, 1));
+  face.roundRect(0, 0, r.w, r.h, 8, gradient(top, bottom).withStroke(look::kConverterEdge, 1));
   const Rect box{10, 0, r.w - 20, r.h};
   // Captions the logic fits keep the top of their box; fixed captions are centred.
-  auto& text = label(b, metrics, fitted ? "texte" : "caption", box,
-                     {.size = size, .color = kWhite, .align = Align::Center, .bold = !fitted,
-                      .wrap = fitted},
-                     std::move(caption));
-  if (!fitted) centreVertically(text, box);
-  return b;
+  auto& shown = label(b, metrics, fitted ? "texte" : "caption", box,
+                      {.size = size,
+                       .color = look::kWhite,
+                       .align = Align::Center,
+                       .bold = !fitted,
+                       .wrap = fitted},
+                      textOf(caption));
+  if (!fitted) centreVertically(shown, box);
+  return {b, shown};
 }
 
 TextField& drawEntry(Clip& dialog, const TextMetrics& metrics, std::string name, const Rect& r) {
@@ -405,108 +407,144 @@ TextField& drawEntry(Clip& dialog, const TextMetrics& metrics, std::string name,
   TextFormat format;
   format.face = kDefaultFace;
   format.size = 17;
-  format.color = 0x111111;
+  format.color = look::kConverterField;
   f.setDefaultTextFormat(format);
   f.setType(TextFieldType::Input);
-  f.setBackground(true, 0xFFFFFF);
-  f.setBorder(0x0B0F14);
+  f.setBackground(true, look::kEntryField);
+  f.setBorder(look::kConverterEdge);
   return f;
 }
 
-void drawDialog(Clip& screen, const TextMetrics& metrics) {
+UserUnitDialogView drawDialog(Clip& screen, const TextMetrics& metrics) {
   auto& dialog = screen.make<Clip>("UI_add_unit", 2);
   auto& veil = dialog.make<Shape>("veil");
-  veil.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(0x000000, 0.6));
+  veil.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(look::kConverterBlack, 0.6));
   auto& panel = dialog.make<Shape>("panel");
-  panel.roundRect(100, 90, 600, 380, 14, Paint::solid(0x222C38).withStroke(0xCCCCCC, 2));
+  panel.roundRect(100, 90, 600, 380, 14,
+                  Paint::solid(look::kConverterDialog).withStroke(look::kConverterDialogEdge, 2));
 
-  drawTab(dialog, metrics, "b_onglet_add", "Add a unit", 120);
-  drawTab(dialog, metrics, "b_onglet_remove", "Remove a unit", 318);
+  DialogTab addTab = drawTab(dialog, metrics, "b_onglet_add", texts::kAddTabCaption, 120);
+  DialogTab removeTab = drawTab(dialog, metrics, "b_onglet_remove", texts::kRemoveTabCaption, 318);
   auto& close = buttonClip(dialog, "b_close", 640, 40);
   auto& closeFace = close.make<Shape>("face");
-  closeFace.ellipse(24, 24, 23, 23, gradient(0xB84848, 0x8E2E2E).withStroke(0xFFFFFF, 2));
+  closeFace.ellipse(
+      24, 24, 23, 23,
+      gradient(look::kConverterClose, look::kConverterCloseDeep).withStroke(look::kWhite, 2));
   closeFace.path(PathBuilder().moveTo(16, 16).lineTo(32, 32).moveTo(32, 16).lineTo(16, 32).steps(),
-                 Paint::outline(kWhite, 3));
+                 Paint::outline(look::kWhite, 3));
 
-  const TextStyle caption{.size = 15, .color = kWhite};
+  const TextStyle caption{.size = 15, .color = look::kWhite};
   // The add tab.
-  auto addTab = [&](DisplayObject& o) -> DisplayObject& {
-    o.setFrames(1, 1);
-    return o;
-  };
-  addTab(label(dialog, metrics, "new_category_name_label", {124, 104, 552, 22}, caption));
-  addTab(drawWideButton(dialog, metrics, "b_reference_list", {124, 130, 552, 40}, 0x3F7A91,
-                        0x2F5F73, "Select a reference unit already created", 16, true));
-  addTab(drawEntry(dialog, metrics, "new_category_name_value", {124, 176, 552, 32}));
-  addTab(label(dialog, metrics, "new_unit_name_label", {124, 218, 552, 22}, caption));
-  addTab(drawEntry(dialog, metrics, "new_unit_name_value", {124, 242, 552, 32}));
-  addTab(label(dialog, metrics, "new_unit_value_label", {124, 286, 552, 22}, caption));
-  addTab(drawWideButton(dialog, metrics, "new_unit_operator", {124, 310, 56, 40}, kButtonTop,
-                        kButtonBottom, "\u00D7", 22, true));
-  addTab(drawEntry(dialog, metrics, "new_unit_value_value", {190, 314, 486, 32}));
+  auto onAddTab = [&](DisplayObject& o) { o.setFrames(1, 1); };
+  auto& referenceLabel =
+      label(dialog, metrics, "new_category_name_label", {124, 104, 552, 22}, caption);
+  onAddTab(referenceLabel);
+  CaptionButton referenceList =
+      drawWideButton(dialog, metrics, "b_reference_list", {124, 130, 552, 40}, look::kConverterTeal,
+                     look::kConverterTealDeep, texts::kReferenceListSome, 16, true);
+  onAddTab(referenceList.button);
+  auto& reference = drawEntry(dialog, metrics, "new_category_name_value", {124, 176, 552, 32});
+  onAddTab(reference);
+  auto& nameLabel = label(dialog, metrics, "new_unit_name_label", {124, 218, 552, 22}, caption);
+  onAddTab(nameLabel);
+  auto& name = drawEntry(dialog, metrics, "new_unit_name_value", {124, 242, 552, 32});
+  onAddTab(name);
+  auto& valueLabel = label(dialog, metrics, "new_unit_value_label", {124, 286, 552, 22}, caption);
+  onAddTab(valueLabel);
+  CaptionButton op =
+      drawWideButton(dialog, metrics, "new_unit_operator", {124, 310, 56, 40},
+                     look::kConverterButtonTop, look::kConverterButton, texts::kTimes, 22, true);
+  onAddTab(op.button);
+  auto& value = drawEntry(dialog, metrics, "new_unit_value_value", {190, 314, 486, 32});
+  onAddTab(value);
   // The remove tab.
   auto& removeHint = label(dialog, metrics, "remove_hint", {124, 104, 552, 22}, caption,
-                           "Choose the unit to remove, then confirm:");
+                           textOf(texts::kRemoveHint));
   removeHint.setFrames(2, 2);
-  drawWideButton(dialog, metrics, "b_remove_list", {124, 132, 552, 56}, 0x3F7A91, 0x2F5F73,
-                 "Select a unit to remove", 18, true)
-      .setFrames(2, 2);
+  CaptionButton removeList =
+      drawWideButton(dialog, metrics, "b_remove_list", {124, 132, 552, 56}, look::kConverterTeal,
+                     look::kConverterTealDeep, texts::kChooseToRemove, 18, true);
+  removeList.button.setFrames(2, 2);
   // On both tabs; the logic shows the one of the tab in use.
-  drawWideButton(dialog, metrics, "b_add_unit", {436, 404, 240, 48}, 0x34925A, 0x26733F,
-                 "Add this unit", 17, false);
-  drawWideButton(dialog, metrics, "b_remove_unit", {436, 404, 240, 48}, 0xA63A3A, 0x812A2A,
-                 "Remove this unit", 17, false);
+  CaptionButton add =
+      drawWideButton(dialog, metrics, "b_add_unit", {436, 404, 240, 48}, look::kConverterGreen,
+                     look::kConverterGreenDeep, texts::kAddUnitCaption, 17, false);
+  CaptionButton remove =
+      drawWideButton(dialog, metrics, "b_remove_unit", {436, 404, 240, 48}, look::kConverterRed,
+                     look::kConverterRedDeep, texts::kRemoveUnitCaption, 17, false);
   dialog.setVisible(false);
+  return {dialog,       addTab, removeTab,  close, referenceList, referenceLabel, reference,
+          nameLabel,    name,   valueLabel, op,    value,         removeList,     add.button,
+          remove.button};
 }
 
-void drawMessageBox(Clip& screen, const TextMetrics& metrics) {
+MessageBoxView drawMessageBox(Clip& screen, const TextMetrics& metrics) {
   auto& box = screen.make<Clip>("b_msgbox");
   auto& veil = box.make<Shape>("veil");
-  veil.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(0x000000, 0.45));
+  veil.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(look::kConverterBlack, 0.45));
   auto& panel = box.make<Shape>("panel");
-  panel.roundRect(190, 150, 420, 180, 14, Paint::solid(0x26313D).withStroke(kAmber, 2));
-  label(box, metrics, "legende", {210, 170, 380, 84},
-        {.size = 18, .color = kWhite, .align = Align::Center, .wrap = true});
+  panel.roundRect(190, 150, 420, 180, 14,
+                  Paint::solid(look::kConverterButton).withStroke(look::kAmber, 2));
+  auto& legende = label(box, metrics, "legende", {210, 170, 380, 84},
+                        {.size = 18, .color = look::kWhite, .align = Align::Center, .wrap = true});
   auto& ok = buttonClip(box, "b_ok", 340, 266);
   auto& face = ok.make<Shape>("face");
-  face.roundRect(0, 0, 120, 46, 10, gradient(0xFFDB4D, 0xF2B700).withStroke(0xFFF0B3, 1));
+  face.roundRect(
+      0, 0, 120, 46, 10,
+      gradient(look::kConverterOk, look::kConverterOkDeep).withStroke(look::kConverterOkEdge, 1));
   const Rect okBox{0, 0, 120, 46};
-  auto& text = label(ok, metrics, "caption", okBox,
-                     {.size = 18, .color = kInk, .align = Align::Center, .bold = true}, "OK");
-  centreVertically(text, okBox);
+  auto& shown =
+      label(ok, metrics, "caption", okBox,
+            {.size = 18, .color = look::kConverterInk, .align = Align::Center, .bold = true},
+            textOf(texts::kOkCaption));
+  centreVertically(shown, okBox);
   box.setVisible(false);
+  return {box, legende, ok};
+}
+
+// The whole screen in paint order, bottom first.
+ConverterView drawScreen(Clip& screen, const TextMetrics& metrics) {
+  using C = mc_converter_12;
+  drawBackground(screen);
+  auto categories = drawCategories(screen, metrics);
+
+  CaptionButton input = drawUnitButton(screen, metrics, "b_input", texts::kInputUnitCaption, 186);
+  TextField& inputNumber = drawNumberField(screen, metrics, "input_number", 242, true);
+  CaptionButton inputBase = drawBaseButton(screen, metrics, "b_input_DEC", 242);
+  Clip& iule = drawDirectionToggle(screen, 290);
+  CaptionButton output =
+      drawUnitButton(screen, metrics, "b_output", texts::kOutputUnitCaption, 334);
+  TextField& outputNumber = drawNumberField(screen, metrics, "output_number", 390, false);
+  CaptionButton outputBase = drawBaseButton(screen, metrics, "b_output_DEC", 390);
+
+  // Under the keypad, for while it is hidden.
+  TextField& hint =
+      label(screen, metrics, "keypad_hint", {C::kKeypadX, 290, 6 * kKeyPitch - 5, 48},
+            {.size = 15, .color = look::kConverterMuted, .align = Align::Center, .wrap = true},
+            textOf(texts::kKeypadHint));
+  KeypadView numpad = drawKeypad(screen, metrics);
+  drawPrefixes(screen, metrics);
+  UserUnitDialogView dialog = drawDialog(screen, metrics);
+  MessageBoxView box = drawMessageBox(screen, metrics);
+  return {categories,   input,      inputNumber, inputBase, iule,   output,
+          outputNumber, outputBase, hint,        numpad,    dialog, box};
 }
 
 }  // namespace
 
+TextField& ConverterView::numberField(std::string_view name) const {
+  return name == output_number.name() ? output_number : input_number;
+}
+
 std::string_view mc_converter_12::captionOf(std::string_view key) {
-  for (const auto& [k, caption] : kCaptions) {
+  for (const auto& [k, caption] : texts::kCategoryCaptions) {
     if (k == key) return caption;
   }
   return {};
 }
 
-mc_converter_12::mc_converter_12(const TextMetrics& metrics) : Clip(std::string(kInstanceName)) {
-  drawBackground(*this);
-  drawCategories(*this, metrics);
-
-  drawUnitButton(*this, metrics, "b_input", "Input unit", 186);
-  drawNumberField(*this, metrics, "input_number", 242, true);
-  drawBaseButton(*this, metrics, "b_input_DEC", 242);
-  drawDirectionToggle(*this, 290);
-  drawUnitButton(*this, metrics, "b_output", "Output unit", 334);
-  drawNumberField(*this, metrics, "output_number", 390, false);
-  drawBaseButton(*this, metrics, "b_output_DEC", 390);
-
-  // Under the keypad, for while it is hidden.
-  label(*this, metrics, "keypad_hint", {kKeypadX, 290, 6 * kKeyPitch - 5, 48},
-        {.size = 15, .color = kMuted, .align = Align::Center, .wrap = true},
-        "Tap the white number field to type a value");
-  drawKeypad(*this, metrics);
-  drawPrefixes(*this, metrics);
-  drawDialog(*this, metrics);
-  drawMessageBox(*this, metrics);
-}
+mc_converter_12::mc_converter_12(const TextMetrics& metrics)
+    : Clip(std::string(kInstanceName)), view_(drawScreen(*this, metrics)) {}
 
 // The main object draws its converter screen through the common entry of the tool screens.
 std::unique_ptr<Clip> drawConverterScreen(const TextMetrics& metrics) {

@@ -53,14 +53,4 @@ void Quantorix::_onKeyDown(Event& e) {
   }
 }
 
-void Quantorix::selectorToInputPage() {
-  // What the selector's own Back button does; the selector stays open. Another overlay built
-  // since has taken the selector's views apart: then only its container is left to move.
-  if (_navigator && kit->tree() == _navigator) {
-    _navigator->setTitle("Select input unit");
-    _navigator->goToPage(0);
-  }
-  inputList->setX(0);
-}
-
 }  // namespace qx::shell

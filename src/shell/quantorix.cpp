@@ -41,6 +41,7 @@ Quantorix::Quantorix(const platform::Services& services, screens::MainDrawing dr
   for (auto& layer : drawing.layers) addChild(std::move(layer));
   mc_periodic = &periodicView_.mc_periodic;
   mc_converter = drawn<Clip>(*this, "mc_converter");
+  converterView_ = &drawn<screens::mc_converter_12>(*this, "mc_converter")->view();
   mc_constants = &constantsView_.mc_constants;
   detail = &detailView_.detail;
   unitInf = &arrowsView_.unitInf;
@@ -63,10 +64,8 @@ Quantorix::Quantorix(const platform::Services& services, screens::MainDrawing dr
 Quantorix::~Quantorix() {
   if (!keyStage_) return;
   keyStage_->removeEventListener(EventType::KeyDown, this, &Quantorix::_onKeyDown);
-  // Enter as the message box's OK, while the box is up.
-  if (DisplayObject* box = mc_converter ? mc_converter->find("b_msgbox") : nullptr) {
-    keyStage_->removeHandler(EventType::KeyDown, box);
-  }
+  // Enter as the message box's OK.
+  if (converterView_) keyStage_->removeHandler(EventType::KeyDown, &converterView_->b_msgbox.clip);
 }
 
 void Quantorix::onAddedToStage(Event&) {

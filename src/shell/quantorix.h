@@ -23,6 +23,7 @@
 #include "periodic/data/element_file.h"
 #include "periodic/tile_names.h"
 #include "utils/element.h"
+#include "screens/converter_screen.h"
 #include "screens/selector_layouts.h"
 #include "screens/main_drawing.h"
 #include "settings/settings_controller.h"
@@ -105,7 +106,7 @@ class Quantorix : public platform::Clip {
   void output_number_CHANGE(platform::Event& e);
   void b_input_DEC_UP(platform::Event& e);
   void b_output_DEC_UP(platform::Event& e);
-  void display_List(const std::string& key, const std::string& page, bool shown);
+  void display_List(const std::string& key, converter::SelectorPage page, bool shown);
   void goBack(platform::Event& e);
   void goClose(platform::Event& e);
   void sub_goClose();
@@ -157,7 +158,7 @@ class Quantorix : public platform::Clip {
   void goCloseUser(platform::Event& e);
   void b_remove_unit_UP(platform::Event& e);
   // The message box over the dialog, with its OK button wired.
-  void showUserUnitMessage(const std::string& text);
+  void showUserUnitMessage(std::string_view text);
   // The reference-unit list and the remove-unit list, once built (each build replaces the
   // kit's tree, so only the one built last is live).
   platform::DisplayObject* inputListRef = nullptr;
@@ -267,8 +268,8 @@ class Quantorix : public platform::Clip {
   void selectorToInputPage();
 
   // Converter helpers (src/converter/).
-  platform::DisplayObject& converterControl(std::string_view path) const;
-  platform::TextField& converterField(std::string_view path) const;
+  // The converter screen's controls, bound once when the main object adopts the screen.
+  const screens::ConverterView& converterView() const;
   void converterLog(const std::string& line) const;
   void wireCategoryButtons(bool on);
   void wireArrows(bool on);
@@ -279,19 +280,27 @@ class Quantorix : public platform::Clip {
   // choice takes it away.
   bool showsCategoryPrompt(const platform::TextField& field) const;
   void clearCategoryPrompt();
+  // Enter as the message box's OK while the box is shown; wired at every entry, idempotent.
+  void wireMessageBoxKeys();
+  // The keypad key that an event of the keypad concerns; null for any other control.
+  const screens::KeypadKey* keypadKey(const platform::Event& e) const;
   void keyOver(platform::Event& e);
   void keyOut(platform::Event& e);
-  platform::TextField& activeNumberField();
-  platform::TextField& entryNumberField();
+  // The field named by `champ_actif`, and the entry and result fields of the direction.
+  platform::TextField& activeNumberField() const;
+  platform::TextField& entryNumberField() const;
+  platform::TextField& resultNumberField() const;
   void fitNumberField(platform::TextField& field);
   void convertFields(const std::string& key, int inputRow, int outputRow, bool forward);
   void convertInDirection();
   void cycleBase(bool input);
   bool unitSelectorAlive() const;
-  void buildUnitSelector(std::size_t category, bool output);
-  void showUnitSelectorPage(bool output);
+  void buildUnitSelector(std::size_t category, converter::SelectorPage page);
+  void showUnitSelectorPage(converter::SelectorPage page);
   void restoreSavedRows(std::size_t category);
-  void setUnitButtonText(std::string_view button, const std::string& text);
+  void setUnitButtonText(const screens::CaptionButton& button, const std::string& text);
+  void setRemoveListCaption(std::string_view text);
+  const screens::ConverterView* converterView_ = nullptr;
 
   // What the screen builders drew, bound once at construction: the logic reaches its controls
   // through these and never by name.

@@ -1,5 +1,5 @@
 // The four overlay shapes drawn with sample rows: the pictures are kept in qx-kit-snapshots/ of
-// the temporary folder, and their pixels are checked.
+// the temporary folder; their pixels are checked, and their texts read whole and readable.
 #include <gtest/gtest.h>
 
 #include "kit_fixture.h"
@@ -7,6 +7,7 @@
 #include "sample_rows.h"
 #include "screens/overlay_builder.h"
 #include "screens/selector_layouts.h"
+#include "screens/snapshot_checks.h"
 
 namespace qx::test {
 namespace {
@@ -65,6 +66,11 @@ class SnapshotTest : public KitFixture {
     return o;
   }
 
+  // The reading check over the stage as it stands: every text in its room, readable.
+  std::vector<SeenText> read(const std::string& state) {
+    return expectReadable(TextAudit({stage, text, painter}), state);
+  }
+
   Owner owner;
   SelectorLayouts layouts;
 };
@@ -86,6 +92,10 @@ TEST_F(SnapshotTest, UnitSelectorInputPageShowsRowsChevronsAndTheChosenRow) {
   EXPECT_GT(pic.count(0xFFFFFF, 60, 0, 290, 46), 40);
   EXPECT_EQ(pic.count(0xCCCCCC, 352, 0, 800, 480), 0);
   EXPECT_EQ(pic.count(kRed), 0);
+  const auto seen = read("unit selector, input page");
+  expectShown(seen, {"Select input unit", "X", "meter [m]", "kilometer [km]", "angstrom [Å]"},
+              "unit selector, input page");
+  expectNotShown(seen, {"Back"}, "unit selector, input page");
   // At the far end the last row sits on the list's bottom edge, the grey area beneath it.
   list.setScrollOffset(1e6);
   Picture end = render("unit-selector-input-end.png");
@@ -93,6 +103,10 @@ TEST_F(SnapshotTest, UnitSelectorInputPageShowsRowsChevronsAndTheChosenRow) {
   EXPECT_NEAR(46 + last.bottom() + 1, 381, 0.5);
   EXPECT_EQ(end.at(13, 379), 0xFFFFFFu);
   EXPECT_EQ(end.count(kRed), 0);
+  // The add row closes the list, whole above the window's edge.
+  expectShown(read("unit selector, input page at its end"),
+              {"Select input unit", "mil [mil]", "Add new unit for category length"},
+              "unit selector, input page at its end");
 }
 
 TEST_F(SnapshotTest, UnitSelectorOutputPageAtTheRightEdgeHasBackButton) {
@@ -111,6 +125,10 @@ TEST_F(SnapshotTest, UnitSelectorOutputPageAtTheRightEdgeHasBackButton) {
   EXPECT_EQ(pic.at(797, 200), 0xCCCCCCu);
   EXPECT_EQ(pic.count(0xCCCCCC, 0, 0, 440, 480), 0);
   EXPECT_EQ(pic.count(kRed), 0);
+  // Title and back button on the bar, the rows read at the right edge.
+  expectShown(read("unit selector, output page"),
+              {"Select output unit", "Back", "X", "meter [m]", "centimeter [cm]", "angstrom [Å]"},
+              "unit selector, output page");
 }
 
 TEST_F(SnapshotTest, ConstantSelectorShowsTheMiddleOfTheTableDownToItsWindow) {
@@ -129,6 +147,14 @@ TEST_F(SnapshotTest, ConstantSelectorShowsTheMiddleOfTheTableDownToItsWindow) {
   EXPECT_NE(pic.at(100, 440), 0xFFFFFFu);
   EXPECT_GT(pic.count(0x333333, 0, 46, 525, 436), 500);
   EXPECT_EQ(pic.count(kRed), 0);
+  // The rows of the table's middle read whole from under the bar, which cuts the first of
+  // them, down to the window's end.
+  const auto seen = read("constant selector");
+  expectShown(seen,
+              {"Select constant", "X", "joule-hartree relationship [E_h]",
+               "kilogram-inverse meter relationship [m^-1]"},
+              "constant selector");
+  EXPECT_EQ(findShown(seen, "joule-electron volt relationship [eV]"), nullptr);
 }
 
 TEST_F(SnapshotTest, FullScreenDialogListsShowLeftAlignedRowsAndTheBand) {
@@ -158,6 +184,12 @@ TEST_F(SnapshotTest, FullScreenDialogListsShowLeftAlignedRowsAndTheBand) {
     // The grey area below the last row.
     EXPECT_EQ(pic.at(400, 470), 0xCCCCCCu);
     EXPECT_EQ(pic.count(kRed), 0);
+    // Marked-up names read as their plain text, whole.
+    const std::string state = removeList ? "removal list" : "reference list";
+    expectShown(read(state),
+                {removeList ? "Select unit to remove" : "Select reference unit", "X", "meter [m]",
+                 "tex [tex]", "gram per liter [g/l]", "cup & saucer <set>"},
+                state);
   }
 }
 

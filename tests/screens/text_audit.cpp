@@ -87,14 +87,14 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  void paint(Harness& h, const render::PaintParts& parts, const Rect& region) {
+  void paint(const TextAudit::Scene& scene, const render::PaintParts& parts, const Rect& region) {
     cairo_t* cr = cairo_create(surf_);
     cairo_rectangle(cr, region.x, region.y, region.w, region.h);
     cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    h.painter().paintStage(h.stage(), cr, parts);
+    scene.painter.paintStage(scene.stage, cr, parts);
     cairo_destroy(cr);
     cairo_surface_flush(surf_);
     data_ = cairo_image_surface_get_data(surf_);
@@ -213,9 +213,9 @@ std::vector<SeenText> TextAudit::look() const {
   const Rect stageRect{0, 0, Stage::kWidth, Stage::kHeight};
   std::vector<Candidate> found;
   if (root_ && !shownOnStage(*root_)) return {};
-  for (const auto& child : h_.stage().children()) collect(*child, stageRect, 1, !root_, root_, found);
+  for (const auto& child : scene_.stage.children()) collect(*child, stageRect, 1, !root_, root_, found);
 
-  const render::TextEngine& engine = h_.text();
+  const render::TextEngine& engine = scene_.text;
   std::vector<Candidate> shown;
   for (Candidate& cand : found) {
     SeenText& s = cand.seen;
@@ -263,6 +263,7 @@ std::vector<SeenText> TextAudit::look() const {
       facesOf(engine, req.runs, s);
     }
     cand.shownInk = intersect(intersect(s.ink, cand.clip), stageRect);
+    s.shownInk = cand.shownInk;
     // Scrolled out of its list's window, or off the stage: not shown.
     if (cand.shownInk.empty()) continue;
     shown.push_back(std::move(cand));
@@ -279,12 +280,12 @@ std::vector<SeenText> TextAudit::look() const {
   region = intersect(region, stageRect);
 
   Picture all, under, inks, alone;
-  all.paint(h_, {}, region);
-  under.paint(h_, {.shapes = true, .texts = false, .textsOf = {}}, region);
+  all.paint(scene_, {}, region);
+  under.paint(scene_, {.shapes = true, .texts = false, .textsOf = {}}, region);
   // The texts looked at alone: others, even under a cover, would mix their ink in.
   std::set<const DisplayObject*> looked;
   for (const Candidate& c : shown) looked.insert(c.object);
-  inks.paint(h_,
+  inks.paint(scene_,
              {.shapes = false,
               .texts = true,
               .textsOf = [&looked](const DisplayObject& o) { return looked.count(&o) > 0; }},
@@ -302,7 +303,7 @@ std::vector<SeenText> TextAudit::look() const {
     const Picture* mine = &inks;
     if (shared) {
       const DisplayObject* only = cand.object;
-      alone.paint(h_,
+      alone.paint(scene_,
                   {.shapes = false,
                    .texts = true,
                    .textsOf = [only](const DisplayObject& o) { return &o == only; }},
@@ -401,7 +402,10 @@ std::vector<std::string> TextAudit::faults(const std::vector<SeenText>& seen,
       fault(s, "raised or lowered characters at size " + std::to_string(s.scriptSize));
     }
     for (const std::string& face : s.missingFaces) fault(s, "asks for the face " + face);
-    if (s.inkPixels > 0 && s.contrast < rules.minContrast) {
+    const double lowest = rules.ownMinContrast
+                              ? rules.ownMinContrast(s).value_or(rules.minContrast)
+                              : rules.minContrast;
+    if (s.inkPixels > 0 && s.contrast < lowest) {
       fault(s, "contrast " + std::to_string(s.contrast) + ":1 with what lies under it");
     }
   }

@@ -19,6 +19,7 @@ struct SeenText {
   platform::Rect room;     // on the stage: where the text must stay
   platform::Rect laidOut;  // on the stage: the laid-out text
   platform::Rect ink;      // on the stage: the pixels it inks
+  platform::Rect shownInk; // on the stage: the part of its ink that its parents' clips let show
   bool scrolls = false;    // an editable one-line field, which keeps its caret in view
   bool vertical = false;   // set upward, its lines running from bottom to top
   double size = 0;         // the smallest size of its plain characters, as drawn
@@ -36,11 +37,21 @@ struct ReadingRules {
   double minContrast = 4.5;
   // Texts whose size rule is their own (the tile names): the smallest size allowed.
   std::function<std::optional<double>(const SeenText&)> ownMinSize;
+  // Texts whose contrast rule is their own: the lowest contrast allowed.
+  std::function<std::optional<double>(const SeenText&)> ownMinContrast;
 };
 
 class TextAudit {
  public:
-  explicit TextAudit(Harness& h) : h_(h) {}
+  // What it looks at: a stage, the engine that lays its texts out and the painter that draws it.
+  struct Scene {
+    const platform::Stage& stage;
+    const render::TextEngine& text;
+    const render::Painter& painter;
+  };
+
+  explicit TextAudit(Harness& h) : scene_{h.stage(), h.text(), h.painter()} {}
+  explicit TextAudit(Scene scene) : scene_(scene) {}
 
   // The room of a styled text that is not a row label or a bar button's caption, in the
   // coordinates of the text's parent.
@@ -58,7 +69,7 @@ class TextAudit {
   static double contrastRatio(platform::Rgb a, platform::Rgb b);
 
  private:
-  Harness& h_;
+  Scene scene_;
   const platform::DisplayObject* root_ = nullptr;
   std::map<const platform::DisplayObject*, platform::Rect> rooms_;
 };

@@ -1,9 +1,13 @@
-// Snapshots of the preloader and the menu, with pixel checks where a fault would show.
+// Snapshots of the preloader and the menu, each checked for what it must show: every text
+// whole and readable (the reading check), the texts of the state in view, and pixel checks
+// where a fault would show.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "harness/harness.h"
+#include "screens/constants_screen.h"
+#include "screens/snapshot_checks.h"
 #include "shell/application.h"
 #include "shell/loader.h"
 #include "shell/quantorix.h"
@@ -46,6 +50,23 @@ int lightPixels(const Harness& h, double x, double y, double w, double hgt) {
   return n;
 }
 
+// The text seen whole at a control whose path ends with `control`; null when none.
+const SeenText* shownAt(const std::vector<SeenText>& seen, const std::string& control) {
+  for (const SeenText& s : seen) {
+    if (s.path.ends_with("." + control) && showsWhole(s)) return &s;
+  }
+  return nullptr;
+}
+
+// The menu's own texts: title, tool buttons, calculator and keypad.
+std::vector<std::string_view> menuTexts() {
+  return {"Quantorix", "A pocket toolbox for technical work", "Unit converter",
+          "29 quantities, 512 units", "Physical constants", "335 reference values",
+          "Periodic table", "118 elements in detail", "Professional v.1.0.7", "Quit",
+          "Rule of three", "result = a × b ÷ c", "×", "÷", "=", "0", "1", "2", "3", "4", "5", "6",
+          "7", "8", "9", "."};
+}
+
 TEST(ShellSnapshot, Menu) {
   Harness h;
   h.start();
@@ -65,6 +86,9 @@ TEST(ShellSnapshot, Menu) {
   // The arrows are hidden on the menu: nothing bright at their place.
   EXPECT_EQ(whitePixels(h, 2, 220, 20, 40), 0);
   EXPECT_EQ(whitePixels(h, 778, 220, 20, 40), 0);
+  // Every text of the menu reads whole.
+  TextAudit audit(h);
+  expectShown(expectReadable(audit, "the menu"), menuTexts(), "the menu");
 
   // With numbers in: dark digits on the white boxes, the result in its box.
   for (int n : {1, 10, 5}) h.tap("pave.chiffre" + std::to_string(n));
@@ -80,6 +104,16 @@ TEST(ShellSnapshot, Menu) {
     if (dark(h.pixel(px, b.y + h.field("reglede3.b").boxHeight() / 2))) ++inked;
   }
   EXPECT_GT(inked, 0);
+  // The operands and the result read whole, each in its own box.
+  const auto seen = expectReadable(audit, "the menu with numbers");
+  expectShown(seen, menuTexts(), "the menu with numbers");
+  for (const auto& [box, number] :
+       {std::pair{"reglede3.a", "1.5"}, std::pair{"reglede3.b", "8"},
+        std::pair{"reglede3.c", "3"}, std::pair{"reglede3.resultat", "4"}}) {
+    const SeenText* t = shownAt(seen, box);
+    ASSERT_NE(t, nullptr) << box << " does not show whole";
+    EXPECT_EQ(t->text, number) << box;
+  }
 }
 
 TEST(ShellSnapshot, ToolFrameWithGlowingArrows) {
@@ -95,6 +129,16 @@ TEST(ShellSnapshot, ToolFrameWithGlowingArrows) {
   // No menu control shows on a tool frame.
   const platform::Point key = h.centreOf("pave.chiffre5");
   EXPECT_FALSE(near(h.pixel(key.x, key.y), 0xFFFFFF, 40));
+  // The tool's own texts read; none of the menu's shows.
+  TextAudit audit(h);
+  using screens::MC_constantes_2;
+  audit.setRoom(h.get("mc_constants.MC_constantes.legende"),
+                {MC_constantes_2::kLegendX, MC_constantes_2::kLegendY, MC_constantes_2::kLegendW,
+                 MC_constantes_2::kLegendH});
+  const auto seen = expectReadable(audit, "the constants frame");
+  expectShown(seen, {"Tap here to choose a constant", "Symbols and units", "Standard conditions"},
+              "the constants frame");
+  expectNotShown(seen, menuTexts(), "the constants frame");
 }
 
 TEST(ShellSnapshot, Preloader) {
@@ -114,11 +158,28 @@ TEST(ShellSnapshot, Preloader) {
   EXPECT_GT(whitePixels(h, 300, 30, 200, 36), 40);
   const platform::Point legend = h.stagePosition("loader.ecureuil.loading.legende");
   EXPECT_GT(lightPixels(h, legend.x + 150, legend.y, 100, 24), 20);
+  // Title, subtitle, the percentage on the box and the legend read whole. The percentage's
+  // white stands at 3.2:1 against the wood, below the 4.5:1 of the other texts: it is held to
+  // 3:1 here, so that it gets no fainter.
+  TextAudit audit(h);
+  ReadingRules rules;
+  rules.ownMinContrast = [](const SeenText& t) -> std::optional<double> {
+    if (t.path.ends_with("caisse.pc")) return 3.0;
+    return std::nullopt;
+  };
+  const auto seen = expectReadable(audit, "the preloader", rules);
+  expectShown(seen, {"Quantorix", "Units, constants and elements", "63%", "rendering..."},
+              "the preloader");
 
   h.drain();
   ASSERT_TRUE(h.render(Harness::snapshotDir() / "shell_handover.png"));
   // The main object covers the scene once it is revealed.
   EXPECT_FALSE(near(h.pixel(box.x - 28, box.y + 20), 0xB9844F, 16));
+  // What shows is the menu, whole; nothing of the scene shows through.
+  const auto menu = expectReadable(audit, "the menu after the handover");
+  expectShown(menu, menuTexts(), "the menu after the handover");
+  expectNotShown(menu, {"Units, constants and elements", "63%", "rendering..."},
+                 "the menu after the handover");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ std::optional<double> convertBuiltIn(const UnitMatrix& m, std::span<const UserUn
   return roundDecimal(*rule, m.cell(result->position, entry->position), x);
 }
 
-bool multiplies(const UserRefUnit& unit) { return unit.op == "multiply"; }
+bool multiplies(const UserRefUnit& unit) { return operatorOf(unit) == UnitOperator::Multiply; }
 
 // Into the reference unit with the entry side's unit, out of it with the result side's,
 // each product and quotient in the order the units are defined by.

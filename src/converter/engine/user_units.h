@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qx::engine {
 
@@ -19,8 +20,24 @@ struct UserRefUnit {
   std::string name;
   std::string value;
   std::string reference;
+  // The operator's text as the settings carry it, kept as read: two records whose texts
+  // differ stay two.
   std::string op;  // "multiply" or "divide"
   bool operator==(const UserRefUnit&) const = default;
 };
+
+// What a unit of the user category does with its value, inside the program.
+enum class UnitOperator { Multiply, Divide };
+
+// The operator's text in a record and in the settings document.
+constexpr std::string_view operatorText(UnitOperator op) {
+  return op == UnitOperator::Multiply ? "multiply" : "divide";
+}
+
+// How a record's operator text is read: "multiply" multiplies, any other text divides.
+inline UnitOperator operatorOf(const UserRefUnit& unit) {
+  return unit.op == operatorText(UnitOperator::Multiply) ? UnitOperator::Multiply
+                                                         : UnitOperator::Divide;
+}
 
 }  // namespace qx::engine
