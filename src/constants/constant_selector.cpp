@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "constants/constant_rows.h"
+#include "constants/constants_texts.h"
 #include "constants/table/mat_constantes.h"
 #include "converter/engine/number_text.h"
 #include "screens/overlay_builder.h"
@@ -23,7 +24,6 @@ constexpr double kSelectorWidth = 525, kSelectorHeight = 420;
 // measured by: scrolled to its end, the last row closes the window, and nothing of the screen
 // under it shows below the rows.
 constexpr double kListWindowWidth = 525, kListWindowHeight = kSelectorHeight - 46;
-constexpr const char* kTitle = "Select constant";
 // The caption: sizes 25 down to 17 while its wrapped text is taller than 32.
 constexpr int kCaptionLargest = 25, kCaptionSmallest = 17, kCaptionLimit = 32;
 
@@ -38,7 +38,7 @@ void centreInButton(platform::TextField& caption, const platform::DisplayObject&
 void Quantorix::b_list_constants_UP(Event&) {
   screens::OverlayPlan<Quantorix> plan{
       .layout = layouts.NAVI_CONST(), .navigationId = SelectorLayouts::kNaviConstId,
-      .width = kSelectorWidth, .height = kSelectorHeight, .title = kTitle,
+      .width = kSelectorWidth, .height = kSelectorHeight, .title = constants::texts::kSelectorTitle,
       .owner = this, .onClose = &Quantorix::goCloseConst, .containerName = "inputListConst"};
   const std::size_t rows = consts.list_constantes.size();
   plan.pages.push_back(
@@ -54,7 +54,7 @@ void Quantorix::b_list_constants_UP(Event&) {
   consts._inputlistConst = built.lists.empty() ? nullptr : built.lists.front();
   if (!built.complete()) {
     if (services_.log) {
-      services_.log->debug("selecteur de constantes non construit : " + built.error);
+      services_.log->debug("constant selector not built: " + built.error);
     }
     consts.inputListConst->setVisible(false);
     return;

@@ -12,17 +12,18 @@ void Quantorix::onload(platform::Event&) {
   loaded = true;
   if (!services_.log) return;
   // What the file held; the completion of a short file is reported apart.
-  services_.log->debug("elements.csv charge : " + std::to_string(data.linesRead) + " elements lus");
-  if (data.repaired) services_.log->debug("elements.csv : octets hors UTF-8 remplaces par U+FFFD");
+  services_.log->debug("elements.csv loaded: " + std::to_string(data.linesRead) +
+                       " elements read");
+  if (data.repaired) services_.log->debug("elements.csv: bytes outside UTF-8 replaced by U+FFFD");
   if (data.linesAdded > 0 || data.linesPadded > 0) {
-    services_.log->debug("elements.csv incomplet : " + std::to_string(data.linesAdded) +
-                         " lignes ajoutees, " + std::to_string(data.linesPadded) +
-                         " lignes completees");
+    services_.log->debug("elements.csv incomplete: " + std::to_string(data.linesAdded) +
+                         " lines added, " + std::to_string(data.linesPadded) +
+                         " lines padded");
   }
 }
 
 void Quantorix::ioError(platform::Event& e) {
-  if (services_.log) services_.log->debug("elements.csv : erreur de chargement " + e.text);
+  if (services_.log) services_.log->debug("elements.csv: load failed: " + e.text);
 }
 
 }  // namespace qx::shell

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "constants/constants_texts.h"
 #include "constants/legend.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
@@ -17,6 +18,7 @@
 namespace qx::screens {
 
 using namespace platform;
+namespace texts = constants::texts;
 
 namespace {
 
@@ -45,7 +47,7 @@ std::vector<PathStep> tabShape(double w, double h, double r) {
 }
 
 ConstantTabView drawTab(Clip& panel, const TextMetrics& metrics, std::string name,
-                        const char* caption, double x, double w) {
+                        std::string_view caption, double x, double w) {
   auto& tab = panel.make<Clip>(std::move(name));
   tab.setPosition(x, 0);
   tab.setMouseChildren(false);
@@ -57,7 +59,7 @@ ConstantTabView drawTab(Clip& panel, const TextMetrics& metrics, std::string nam
   s.bold = true;
   s.color = look::kWhite;
   s.align = Align::Center;
-  addLine(tab, metrics, "caption", s, 0, kTabH / 2, w, caption);
+  addLine(tab, metrics, "caption", s, 0, kTabH / 2, w, std::string(caption));
   return {tab, face};
 }
 
@@ -111,26 +113,11 @@ void drawLegend(Clip& panel, const TextMetrics& metrics) {
   legend.setFrames(MC_constantes_2::kLegendFrame, MC_constantes_2::kLegendFrame);
 }
 
-// The standard-conditions page: what "standard" means for temperature and pressure, with the
-// molar volume and number density of an ideal gas under each definition (CODATA 2010).
+// The standard-conditions page, one heading and one or two lines per entry.
 void drawConditions(Clip& panel, const TextMetrics& metrics) {
   auto& page = panel.make<DisplayObject>("conditions");
   page.setMouseEnabled(false);
   page.setFrames(MC_constantes_2::kConditionsFrame, MC_constantes_2::kConditionsFrame);
-  struct Entry {
-    const char* heading;
-    const char* body;
-  };
-  const Entry entries[] = {
-      {"STP (IUPAC, since 1982)",
-       "T = 273.15 K (0 \u00B0C), P = 100 kPa (1 bar)\n"
-       "Vm = 22.710953 l/mol, n0 = 2.6516462e25 m\u207B\u00B3"},
-      {"STP (before 1982)",
-       "T = 273.15 K (0 \u00B0C), P = 101.325 kPa (1 atm)\n"
-       "Vm = 22.413968 l/mol, n0 = 2.6867805e25 m\u207B\u00B3"},
-      {"NTP (NIST)", "T = 293.15 K (20 \u00B0C), P = 101.325 kPa (1 atm)"},
-      {"Standard atmosphere and gravity", "1 atm = 101325 Pa, g = 9.80665 m/s\u00B2"},
-  };
   TextStyle head;
   head.size = 17;
   head.bold = true;
@@ -140,12 +127,12 @@ void drawConditions(Clip& panel, const TextMetrics& metrics) {
   body.color = look::kWhite;
   double y = 52;
   int n = 0;
-  for (const Entry& e : entries) {
+  for (const texts::ConditionsEntry& e : texts::kConditions) {
     const std::string id = std::to_string(n++);
-    addText(page, metrics, "titre" + id, head, {20, y, 736, 24}, e.heading);
-    const bool two = std::string_view(e.body).find('\n') != std::string_view::npos;
+    addText(page, metrics, "titre" + id, head, {20, y, 736, 24}, std::string(e.heading));
+    const bool two = e.body.find('\n') != std::string_view::npos;
     const double h = two ? 44 : 22;
-    addText(page, metrics, "texte" + id, body, {36, y + 24, 720, h}, e.body);
+    addText(page, metrics, "texte" + id, body, {36, y + 24, 720, h}, std::string(e.body));
     y += 24 + h + 10;
   }
 }
@@ -176,7 +163,7 @@ ConstantButton drawConstantButton(Clip& screen, const TextMetrics& metrics) {
   texte.setWordWrap(true);
   texte.setSelectable(false);
   texte.setMouseEnabled(false);
-  texte.setText("Tap here to choose a constant");
+  texte.setText(std::string(texts::kChooseConstant));
   // Centred in the face, as the logic centres every caption it fits.
   texte.setY(std::floor((kButton.h - texte.textHeight() - 2 * TextField::kGutter) / 2));
   return {b, face, texte};
@@ -204,9 +191,9 @@ MC_constantes_2::MC_constantes_2(const TextMetrics& metrics)
     : Clip(std::string(kInstanceName), 2),
       fond(drawPanelFace(*this)),
       b_onglet_constantes(
-          drawTab(*this, metrics, "b_onglet_constantes", "Symbols and units", 40, 220)),
+          drawTab(*this, metrics, "b_onglet_constantes", texts::kLegendTab, 40, 220)),
       b_onglet_STPNTP(
-          drawTab(*this, metrics, "b_onglet_STPNTP", "Standard conditions", 266, 220)) {
+          drawTab(*this, metrics, "b_onglet_STPNTP", texts::kConditionsTab, 266, 220)) {
   setPosition(kPanelX, kPanelY);
   drawLegend(*this, metrics);
   drawConditions(*this, metrics);
@@ -214,7 +201,7 @@ MC_constantes_2::MC_constantes_2(const TextMetrics& metrics)
 
 ConstantsView drawConstantsScreen(MainDrawing& drawing, const TextMetrics& metrics) {
   Clip& screen = drawing.add(
-      drawToolScreen(metrics, "mc_constants", "Physical constants", 0x232536, look::kNight));
+      drawToolScreen(metrics, "mc_constants", texts::kHeading, 0x232536, look::kNight));
   // The screen has no heading: the legend takes the height.
   screen.removeChild(screen.childByName("titre"));
   ConstantButton button = drawConstantButton(screen, metrics);

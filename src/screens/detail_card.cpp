@@ -1,5 +1,6 @@
 #include "screens/detail_card.h"
 
+#include "periodic/detail_texts.h"
 #include "screens/look.h"
 #include "screens/main_drawing.h"
 #include "screens/widgets.h"
@@ -69,12 +70,13 @@ DetailCardView drawDetailCard(MainDrawing& drawing, const TextMetrics& metrics) 
   hint.size = 10;
   hint.color = look::kMist;
   addLine(*card, metrics, "aide", hint, 30, kCardH - 16, 600,
-          "Left and Right keys: previous and next element");
+          std::string(periodic::detail_texts::kStepHint));
   TextStyle cross;
   cross.size = 20;
   cross.bold = true;
-  DisplayObject& close = addButton(*card, metrics, "b_close", {kCardW - 64, 14, 48, 46}, "X",
-                                   look::kKey, look::kSlate, cross);
+  DisplayObject& close =
+      addButton(*card, metrics, "b_close", {kCardW - 64, 14, 48, 46},
+                std::string(periodic::detail_texts::kClose), look::kKey, look::kSlate, cross);
   card->setVisible(false);
   return {drawing.add(std::move(card)), close, std::move(texts)};
 }

@@ -9,10 +9,12 @@
 #include "screens/look.h"
 #include "screens/main_drawing.h"
 #include "screens/widgets.h"
+#include "shell/menu_texts.h"
 
 namespace qx::screens {
 
 using namespace platform;
+namespace texts = shell::menu_texts;
 
 namespace {
 
@@ -49,17 +51,16 @@ void drawTitle(MainDrawing& d, const TextMetrics& m) {
   TextStyle title;
   title.size = 34;
   title.bold = true;
-  addLine(*decor, m, "nom", title, kLeftX - 2, 44, 330, "Quantorix");
+  addLine(*decor, m, "nom", title, kLeftX - 2, 44, 330, std::string(texts::kTitle));
   TextStyle tag;
   tag.size = 15;
   tag.color = look::kMist;
-  addLine(*decor, m, "devise", tag, kLeftX, 80, 330, "A pocket toolbox for technical work");
+  addLine(*decor, m, "devise", tag, kLeftX, 80, 330, std::string(texts::kTagline));
   onMenuOnly(d, std::move(decor));
 }
 
 DisplayObject& drawToolButton(MainDrawing& d, const TextMetrics& m, const char* name, int row,
-                              Rgb accent, const char* glyph, const char* caption,
-                              const char* detail) {
+                              Rgb accent, const texts::ToolButtonTexts& words) {
   auto b = std::make_unique<DisplayObject>(name);
   b->setPosition(kLeftX, kToolY + row * (kToolH + kToolGap));
   b->setMouseChildren(false);
@@ -70,15 +71,15 @@ DisplayObject& drawToolButton(MainDrawing& d, const TextMetrics& m, const char* 
   g.size = 26;
   g.bold = true;
   g.align = Align::Center;
-  addLine(*b, m, "glyphe", g, 14, 42, 56, glyph);
+  addLine(*b, m, "glyphe", g, 14, 42, 56, std::string(words.glyphe));
   TextStyle c;
   c.size = 19;
   c.bold = true;
-  addLine(*b, m, "texte", c, 86, 31, kToolW - 86 - 34, caption);
+  addLine(*b, m, "texte", c, 86, 31, kToolW - 86 - 34, std::string(words.texte));
   TextStyle s;
   s.size = 14;
   s.color = look::kMist;
-  addLine(*b, m, "legende", s, 86, 58, kToolW - 86 - 34, detail);
+  addLine(*b, m, "legende", s, 86, 58, kToolW - 86 - 34, std::string(words.legende));
   auto& chevron = b->make<Shape>("suite");
   PathBuilder p;
   p.moveTo(kToolW - 24, 34).lineTo(kToolW - 16, 42).lineTo(kToolW - 24, 50);
@@ -116,7 +117,7 @@ DisplayObject& drawExitButton(MainDrawing& d, const TextMetrics& m) {
   TextStyle c;
   c.size = 18;
   c.bold = true;
-  addLine(*b, m, "texte", c, 46, h / 2, w - 50, "Quit");
+  addLine(*b, m, "texte", c, 46, h / 2, w - 50, std::string(texts::kQuit));
   return onMenuOnly(d, std::move(b));
 }
 
@@ -148,12 +149,13 @@ RuleOfThreeView drawRuleOfThree(MainDrawing& d, const TextMetrics& m) {
   cap.size = 16;
   cap.bold = true;
   cap.color = look::kWhite;
-  TextField& legende = addLine(*panel, m, "legende", cap, 18, 22, 200, "Rule of three");
+  TextField& legende =
+      addLine(*panel, m, "legende", cap, 18, 22, 200, std::string(texts::kRuleOfThree));
   TextStyle hint;
   hint.size = 14;
   hint.color = look::kMist;
   hint.align = Align::Right;
-  addLine(*panel, m, "formule", hint, kRightW - 218, 22, 200, "result = a × b ÷ c");
+  addLine(*panel, m, "formule", hint, kRightW - 218, 22, 200, std::string(texts::kFormula));
 
   constexpr double fieldW = 96, fieldH = 46, rowY = 44, opW = 24;
   TextStyle op;
@@ -162,15 +164,16 @@ RuleOfThreeView drawRuleOfThree(MainDrawing& d, const TextMetrics& m) {
   op.align = Align::Center;
   double x = 16;
   TextField& a = addOperand(*panel, m, "a", {x, rowY, fieldW, fieldH}, true);
-  addLine(*panel, m, "fois", op, x + fieldW, rowY + fieldH / 2, opW, "×");
+  addLine(*panel, m, "fois", op, x + fieldW, rowY + fieldH / 2, opW, std::string(texts::kTimes));
   x += fieldW + opW;
   TextField& b = addOperand(*panel, m, "b", {x, rowY, fieldW, fieldH}, true);
-  addLine(*panel, m, "divise", op, x + fieldW, rowY + fieldH / 2, opW, "÷");
+  addLine(*panel, m, "divise", op, x + fieldW, rowY + fieldH / 2, opW,
+          std::string(texts::kDivided));
   x += fieldW + opW;
   TextField& c = addOperand(*panel, m, "c", {x, rowY, fieldW, fieldH}, true);
 
   constexpr double resultY = 104;
-  addLine(*panel, m, "egal", op, 14, resultY + fieldH / 2, opW, "=");
+  addLine(*panel, m, "egal", op, 14, resultY + fieldH / 2, opW, std::string(texts::kEquals));
   TextField& resultat = addOperand(
       *panel, m, "resultat", {16 + opW + 4, resultY, kRightW - 32 - opW - 4, fieldH}, false);
   return {onMenuOnly(d, std::move(panel)), a, b, c, resultat, legende};
@@ -229,12 +232,12 @@ std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(
 MenuView drawMenu(MainDrawing& d, const TextMetrics& m) {
   drawTitle(d, m);
   // Accents dark enough for the white glyphs on them.
-  DisplayObject& converter = drawToolButton(d, m, "menu_converter", 0, 0x1565C0, "⇄",
-                                            "Unit converter", "29 quantities, 512 units");
-  DisplayObject& constants = drawToolButton(d, m, "menu_constants", 1, 0x7E57C2, "ℏ",
-                                            "Physical constants", "335 reference values");
-  DisplayObject& periodic = drawToolButton(d, m, "menu_periodic", 2, 0x1B7340, "Fe",
-                                           "Periodic table", "118 elements in detail");
+  DisplayObject& converter =
+      drawToolButton(d, m, "menu_converter", 0, 0x1565C0, texts::kConverterButton);
+  DisplayObject& constants =
+      drawToolButton(d, m, "menu_constants", 1, 0x7E57C2, texts::kConstantsButton);
+  DisplayObject& periodic =
+      drawToolButton(d, m, "menu_periodic", 2, 0x1B7340, texts::kPeriodicButton);
   TextField& version = drawVersion(d, m);
   DisplayObject& close = drawExitButton(d, m);
   RuleOfThreeView panel = drawRuleOfThree(d, m);

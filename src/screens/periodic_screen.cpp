@@ -4,6 +4,7 @@
 #include <string>
 
 #include "periodic/grid_place.h"
+#include "periodic/periodic_texts.h"
 #include "periodic/tile_names.h"
 #include "screens/periodic_screen.h"
 #include "screens/look.h"
@@ -15,6 +16,7 @@
 namespace qx::screens {
 
 using namespace platform;
+namespace texts = periodic::texts;
 
 namespace {
 
@@ -107,48 +109,39 @@ ZoomView drawZoom(Clip& screen, const TextMetrics& metrics) {
 
 // What the tile tints mean, in the gap beside the zoom box.
 void drawLegend(Clip& screen, const TextMetrics& metrics) {
-  static constexpr const char* kCategories[] = {
-      "Alkali metals",  "Alkaline earth metals",   "Transition metals", "Post-transition metals",
-      "Metalloids",     "Other nonmetals",         "Halogens",          "Noble gases",
-      "Lanthanides",    "Actinides",               "Inner transition metals",
-      "unknow chemical properties"};
-  static constexpr const char* kShownAs[] = {
-      "Alkali metals",  "Alkaline earth metals",   "Transition metals", "Post-transition metals",
-      "Metalloids",     "Other nonmetals",         "Halogens",          "Noble gases",
-      "Lanthanides",    "Actinides",               "Inner transition metals",
-      "Unknown properties"};
   auto& legend = screen.make<DisplayObject>("legende");
   legend.setPosition(columnX(6) + 6, rowY(1) + 2);
   legend.setMouseEnabled(false);
   constexpr double colW = 140, rowH = 17;
-  for (std::size_t i = 0; i < std::size(kCategories); ++i) {
+  for (std::size_t i = 0; i < texts::kCategoryLabels.size(); ++i) {
+    const texts::CategoryLabel& entry = texts::kCategoryLabels[i];
     const double x = (i / 6) * colW;
     const double y = (i % 6) * rowH;
     addRoundRect(legend, "swatch", {x, y + 3, 11, 11}, 2.5,
-                 Paint::solid(utils::element::getCouleur(kCategories[i])));
+                 Paint::solid(utils::element::getCouleur(entry.category)));
     addText(legend, metrics, "label", style(10, look::kMist), {x + 15, y, colW - 18, rowH},
-            kShownAs[i]);
+            std::string(entry.label));
   }
   // The symbols' colours tell the state at standard conditions: each word in its colour on
   // the plate the tiles show it on.
   const double y = 6 * rowH + 3;
   struct State {
     const char* name;
-    const char* word;
+    std::string_view word;
     Rgb colour, plate;
     double x, w;
   };
-  const State states[] = {{"etat_g", "Gas", kGasColour, kDarkPlate, 0, 34},
-                          {"etat_l", "Liquid", kLiquidColour, kLightPlate, 38, 46},
-                          {"etat_s", "Solid", kSolidColour, kLightPlate, 88, 42}};
+  const State states[] = {{"etat_g", texts::kGas, kGasColour, kDarkPlate, 0, 34},
+                          {"etat_l", texts::kLiquid, kLiquidColour, kLightPlate, 38, 46},
+                          {"etat_s", texts::kSolid, kSolidColour, kLightPlate, 88, 42}};
   for (const State& st : states) {
     addRoundRect(legend, std::string(st.name) + "_plaque", {st.x, y, st.w, rowH}, 3,
                  Paint::solid(st.plate));
     addText(legend, metrics, st.name, style(10, st.colour, true, Align::Center),
-            {st.x, y, st.w, rowH}, st.word);
+            {st.x, y, st.w, rowH}, std::string(st.word));
   }
   addText(legend, metrics, "aide", style(10, look::kMist), {136, y, 150, rowH},
-          "Tap the box for details");
+          std::string(texts::kZoomHint));
 }
 
 void drawPeriods(Clip& screen, const TextMetrics& metrics) {
@@ -164,7 +157,7 @@ void drawPeriods(Clip& screen, const TextMetrics& metrics) {
   rs.size = 10;
   rs.color = 0xFFFFFF;
   rs.bold = true;
-  caption.setRuns({{"Periode", rs}});
+  caption.setRuns({{std::string(texts::kPeriodCaption), rs}});
   caption.setVertical(true);
   caption.setAlign(Align::Right);
   // Read upward, it ends at the top of its box: its first letter lies the text's length below.
@@ -176,18 +169,18 @@ void drawPeriods(Clip& screen, const TextMetrics& metrics) {
   addRoundRect(screen, "renvoi_6", {columnX(3), rowY(6), kTileW / 2, kTileH / 2}, 5,
                Paint::outline(look::kPanelEdge, 1.5));
   addText(screen, metrics, "renvoi_6_texte", mark, {columnX(3), rowY(6) + 12, kTileW / 2, 16},
-          "57-71");
+          std::string(texts::kLanthanidesMark));
   addRoundRect(screen, "renvoi_7", {columnX(3), rowY(7), kTileW / 2, kTileH / 2}, 5,
                Paint::outline(look::kPanelEdge, 1.5));
   addText(screen, metrics, "renvoi_7_texte", mark, {columnX(3), rowY(7) + 12, kTileW / 2, 16},
-          "89-103");
+          std::string(texts::kActinidesMark));
 }
 
 }  // namespace
 
 PeriodicView drawPeriodicScreen(MainDrawing& drawing, const TextMetrics& metrics) {
   Clip& screen = drawing.add(
-      drawToolScreen(metrics, "mc_periodic", "Periodic table", 0x1E2A36, look::kNight));
+      drawToolScreen(metrics, "mc_periodic", texts::kHeading, 0x1E2A36, look::kNight));
   drawPeriods(screen, metrics);
   auto tiles = arrayOf<periodic::kTileCount>([&](std::size_t i) {
     return drawTile(screen, metrics, periodic::kTileNames[i], static_cast<int>(i + 1));

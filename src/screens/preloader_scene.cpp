@@ -6,10 +6,12 @@
 #include "platform/display/stage.h"
 #include "screens/look.h"
 #include "screens/widgets.h"
+#include "shell/preloader_texts.h"
 
 namespace qx::screens {
 
 using namespace platform;
+namespace texts = shell::preloader_texts;
 
 namespace {
 
@@ -26,12 +28,12 @@ Clip& drawTitle(DisplayObject& root, const TextMetrics& m) {
   name.size = 40;
   name.bold = true;
   name.align = Align::Center;
-  addLine(titre, m, "nom", name, 0, 48, Stage::kWidth, "Quantorix");
+  addLine(titre, m, "nom", name, 0, 48, Stage::kWidth, std::string(texts::kTitle));
   TextStyle tag;
   tag.size = 15;
   tag.color = look::kMist;
   tag.align = Align::Center;
-  addLine(titre, m, "devise", tag, 0, 84, Stage::kWidth, "Units, constants and elements");
+  addLine(titre, m, "devise", tag, 0, 84, Stage::kWidth, std::string(texts::kTagline));
   return titre;
 }
 
@@ -136,7 +138,7 @@ RopeAndBox drawRopeAndBox(DisplayObject& scene, const TextMetrics& m) {
   s.size = 18;
   s.bold = true;
   s.align = Align::Center;
-  TextField& pc = addLine(caisse, m, "pc", s, -36, 38, 72, "0%");
+  TextField& pc = addLine(caisse, m, "pc", s, -36, 38, 72, std::string(texts::kNoProgress));
 
   auto& loading = scene.make<DisplayObject>("loading");
   loading.setPosition(0, 112);
@@ -144,7 +146,8 @@ RopeAndBox drawRopeAndBox(DisplayObject& scene, const TextMetrics& m) {
   l.size = 17;
   l.color = look::kMist;
   l.align = Align::Center;
-  TextField& legende = addLine(loading, m, "legende", l, -200, 0, 400, "loading...");
+  TextField& legende =
+      addLine(loading, m, "legende", l, -200, 0, 400, std::string(texts::kLoading));
   return {corde, caisse, pc, loading, legende};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/display/clip.h"
 #include "platform/display/text_metrics.h"
@@ -15,7 +16,7 @@ std::unique_ptr<platform::Clip> drawConverterScreen(const platform::TextMetrics&
 // What every tool screen starts from: the clip, its opaque background `fond` and its heading
 // `titre` centred at the top.
 std::unique_ptr<platform::Clip> drawToolScreen(const platform::TextMetrics& metrics,
-                                               const char* name, const char* heading,
+                                               const char* name, std::string_view heading,
                                                platform::Rgb top, platform::Rgb bottom);
 
 }  // namespace qx::screens

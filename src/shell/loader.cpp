@@ -6,6 +6,7 @@
 
 #include "converter/engine/rounding.h"
 #include "screens/preloader_scene.h"
+#include "shell/preloader_texts.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -53,8 +54,9 @@ void QX_Loader::onProgressHandler(Event& e) {
   rotationne(*cage, (1 - p) * 360 / 100, {cage->x(), cage->y()});
   corde->setHeight(kRopeShort + (kRopeFull - kRopeShort) * (1 - p));
   caisse->setY(kBoxLow - kBoxRise * p);
-  pc->setText(std::to_string(static_cast<long long>(engine::roundHalfUp(100 * p))) + "%");
-  if (p > 0.5) legende->setText("rendering...");
+  pc->setText(std::to_string(static_cast<long long>(engine::roundHalfUp(100 * p))) +
+              std::string(preloader_texts::kPercent));
+  if (p > 0.5) legende->setText(std::string(preloader_texts::kRendering));
 }
 
 void QX_Loader::onCompleteHandler(Event&) {

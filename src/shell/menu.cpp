@@ -5,6 +5,7 @@
 #include "converter/text_fitting.h"
 #include "platform/display/stage.h"
 #include "shell/caret_text.h"
+#include "shell/menu_texts.h"
 #include "shell/quantorix.h"
 #include "shell/rule_of_three.h"
 
@@ -41,12 +42,12 @@ void Quantorix::init_menu() {
   } else {
     menu.b_close.setVisible(false);
   }
-  menu.menu_version.setText("Professional v." + config.versionT);
+  menu.menu_version.setText(std::string(menu_texts::kVersionPrefix) + config.versionT);
 
   if (config.language == "FR") {
-    menu.reglede3.legende.setText("règle de 3");
+    menu.reglede3.legende.setText(std::string(menu_texts::kRuleOfThreeFrench));
   } else if (config.language == "DE") {
-    menu.reglede3.legende.setText("Dreisatz");
+    menu.reglede3.legende.setText(std::string(menu_texts::kRuleOfThreeGerman));
   }
   menu.pave.setVisible(true);
   menu.reglede3.reglede3.setVisible(true);
@@ -62,7 +63,7 @@ void Quantorix::init_menu() {
     if (n < kPointKey) {
       key.chiffre.setText(std::to_string(n));
     } else if (n == kPointKey) {
-      key.chiffre.setText(".");
+      key.chiffre.setText(std::string(menu_texts::kPointKey));
     }
     key.chiffreSel.setVisible(false);
     if (n == kDeleteKey) {

@@ -51,7 +51,7 @@ Colour element::getCouleur(std::string_view category) {
 
 Colour element::getCouleur2(std::string_view bloc, const DebugLog& log) {
   if (const Colour* tint = find(kBlockTints, bloc)) return *tint;
-  if (log) log("bloc inconnu : " + std::string(bloc));
+  if (log) log("unknown block: " + std::string(bloc));
   return kUnknownTint;
 }
 

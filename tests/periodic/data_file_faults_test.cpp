@@ -98,15 +98,15 @@ TEST_F(DataFileFaults, BytesThatAreNoUtf8ReadAsReplacementCharacters) {
 TEST_F(DataFileFaults, AnEmptyFileIsReportedAsWhatWasRead) {
   open("");
   EXPECT_FALSE(logHas("118 elements"));
-  EXPECT_TRUE(logHas("0 elements lus"));
-  EXPECT_TRUE(logHas("118 lignes ajoutees"));
+  EXPECT_TRUE(logHas("0 elements read"));
+  EXPECT_TRUE(logHas("118 lines added"));
   EXPECT_EQ(h->main().nbElements, 118);
 }
 
 TEST_F(DataFileFaults, TheShippedFileIsReportedWhole) {
   open(shippedElementFile());
-  EXPECT_TRUE(logHas("118 elements lus"));
-  EXPECT_FALSE(logHas("incomplet"));
+  EXPECT_TRUE(logHas("118 elements read"));
+  EXPECT_FALSE(logHas("incomplete"));
   EXPECT_FALSE(logHas("UTF-8"));
 }
 

@@ -346,7 +346,7 @@ TEST(GridWithAnUnknownBlock, TintsItInTheFallbackBlueAndLogsIt) {
   EXPECT_EQ(h.text(tilePart("Fe", "bloc")), "D");
   bool logged = false;
   for (const std::string& line : h.log().lines())
-    logged = logged || (line.find("bloc inconnu") != std::string::npos &&
+    logged = logged || (line.find("unknown block") != std::string::npos &&
                         line.find('D') != std::string::npos);
   EXPECT_TRUE(logged);
 }
