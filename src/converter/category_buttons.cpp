@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "converter/engine/categories.h"
+#include "converter/selector_gap.h"
 #include "screens/look.h"
 #include "shell/quantorix.h"
 
@@ -27,7 +28,9 @@ void Quantorix::b_selected(DisplayObject& button) {
   const auto category = static_cast<std::size_t>(chosen - categories.begin());
   config.converter.current_unit = std::string(engine::kCategoryKeys[category]);
   clearCategoryPrompt();
-  if (unitSelectorAlive()) {
+  // Lists that the selector's rebuild is about to take apart need no rows of their own.
+  if (unitSelectorAlive() && !converter::selectorNeedsBuild(true, layouts.unitListGapV(),
+                                                           conv.lists[category].size())) {
     conv._inputlist->setData(conv.lists[category]);
     conv._outputlist->setData(conv.lists[category]);
   }

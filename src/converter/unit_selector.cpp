@@ -58,6 +58,12 @@ void Quantorix::selectorToInputPage() {
 }
 
 void Quantorix::buildUnitSelector(std::size_t category, SelectorPage page) {
+  // The selector built before is taken apart by this build: its rows go first, so that a long
+  // list is not held twice over while the new one is made.
+  if (unitSelectorAlive()) {
+    conv._inputlist->setData({});
+    conv._outputlist->setData({});
+  }
   const converter::Rows& rows = conv.lists[category];
   layouts.setUnitListGapV(converter::fittedGap(layouts.unitListGapV(), rows.size()));
 
