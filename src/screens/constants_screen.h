@@ -9,6 +9,7 @@
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 #include "platform/display/text_metrics.h"
+#include "screens/look.h"
 
 namespace qx::screens {
 
@@ -31,7 +32,7 @@ class MC_constantes_2 : public platform::Clip {
   static constexpr double kLegendX = 14, kLegendY = 50, kLegendW = 748, kLegendH = 306;
   // A tab: a fixed body under its face `sub_onglet`, which the logic tints light or dark
   // grey and which shows at this strength, so that the white caption reads on either.
-  static constexpr platform::Rgb kTabBody = 0x1A212B;
+  static constexpr platform::Rgb kTabBody = look::kConstantsTabBody;
   static constexpr double kTabFaceAlpha = 0.4;
 
   explicit MC_constantes_2(const platform::TextMetrics& metrics);
