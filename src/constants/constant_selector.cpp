@@ -59,7 +59,7 @@ void Quantorix::b_list_constants_UP(Event&) {
     consts.inputListConst->setVisible(false);
     return;
   }
-  wireArrows(false);
+  setArrowsLive(false);
 }
 
 void Quantorix::inputListConst_click(Event&) {
@@ -84,7 +84,7 @@ void Quantorix::inputListConst_click(Event&) {
 
 void Quantorix::goCloseConst(Event&) {
   screens::hideOverlay(consts.inputListConst);
-  wireArrows(true);
+  setArrowsLive(true);
 }
 
 }  // namespace qx::shell
