@@ -10,8 +10,8 @@
 #include "constants/legend.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/main_drawing.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
 
@@ -199,7 +199,7 @@ MC_constantes_2::MC_constantes_2(const TextMetrics& metrics)
   drawConditions(*this, metrics);
 }
 
-ConstantsView drawConstantsScreen(MainDrawing& drawing, const TextMetrics& metrics) {
+ConstantsView drawConstantsScreen(LayerStack& drawing, const TextMetrics& metrics) {
   Clip& screen = drawing.add(drawToolScreen(metrics, "mc_constants", texts::kHeading,
                                             look::kConstantsScreenTop, look::kNight));
   // The screen has no heading: the legend takes the height.

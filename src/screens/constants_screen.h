@@ -13,7 +13,7 @@
 
 namespace qx::screens {
 
-struct MainDrawing;
+struct LayerStack;
 
 // A tab button of the panel and its face `sub_onglet`.
 struct ConstantTabView {
@@ -54,7 +54,7 @@ struct ConstantsView {
 };
 
 // Draws `mc_constants` above the screens drawn before it, covering them.
-ConstantsView drawConstantsScreen(MainDrawing& drawing, const platform::TextMetrics& metrics);
+ConstantsView drawConstantsScreen(LayerStack& drawing, const platform::TextMetrics& metrics);
 
 // Sizes of the legend's faces.
 inline constexpr double kLegendSymbolSize = 20;

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/main_drawing.h"
 #include "screens/widgets.h"
 #include "shell/menu_texts.h"
 
@@ -27,7 +27,7 @@ constexpr double kPanelY = 104, kPanelH = 166;
 constexpr double kPadY = 284, kKeyW = 84, kKeyH = 54, kKeyGap = 12, kKeyRowGap = 10;
 
 template <class T>
-T& onMenuOnly(MainDrawing& d, std::unique_ptr<T> layer) {
+T& onMenuOnly(LayerStack& d, std::unique_ptr<T> layer) {
   layer->setFrames(kMenuFrame, kMenuFrame);
   return d.add(std::move(layer));
 }
@@ -46,7 +46,7 @@ void arcTo(PathBuilder& p, double cx, double cy, double r, double from, double t
   }
 }
 
-void drawTitle(MainDrawing& d, const TextMetrics& m) {
+void drawTitle(LayerStack& d, const TextMetrics& m) {
   auto decor = std::make_unique<DisplayObject>("menu_titre");
   TextStyle title;
   title.size = 34;
@@ -59,7 +59,7 @@ void drawTitle(MainDrawing& d, const TextMetrics& m) {
   onMenuOnly(d, std::move(decor));
 }
 
-DisplayObject& drawToolButton(MainDrawing& d, const TextMetrics& m, const char* name, int row,
+DisplayObject& drawToolButton(LayerStack& d, const TextMetrics& m, const char* name, int row,
                               Rgb accent, const texts::ToolButtonTexts& words) {
   auto b = std::make_unique<DisplayObject>(name);
   b->setPosition(kLeftX, kToolY + row * (kToolH + kToolGap));
@@ -88,7 +88,7 @@ DisplayObject& drawToolButton(MainDrawing& d, const TextMetrics& m, const char* 
   return onMenuOnly(d, std::move(b));
 }
 
-TextField& drawVersion(MainDrawing& d, const TextMetrics& m) {
+TextField& drawVersion(LayerStack& d, const TextMetrics& m) {
   TextStyle s;
   s.size = 14;
   s.color = look::kMist;
@@ -96,7 +96,7 @@ TextField& drawVersion(MainDrawing& d, const TextMetrics& m) {
   return onMenuOnly(d, makeText(m, "menu_version", s, {kLeftX, 446 - h / 2, kToolW, h}));
 }
 
-DisplayObject& drawExitButton(MainDrawing& d, const TextMetrics& m) {
+DisplayObject& drawExitButton(LayerStack& d, const TextMetrics& m) {
   constexpr double w = 112, h = 48;
   auto b = std::make_unique<DisplayObject>("b_close");
   b->setPosition(kRightX + kRightW - w, 32);
@@ -142,7 +142,7 @@ TextField& addOperand(DisplayObject& panel, const TextMetrics& m, const std::str
   return f;
 }
 
-RuleOfThreeView drawRuleOfThree(MainDrawing& d, const TextMetrics& m) {
+RuleOfThreeView drawRuleOfThree(LayerStack& d, const TextMetrics& m) {
   auto panel = std::make_unique<DisplayObject>("reglede3");
   panel->setPosition(kRightX, kPanelY);
   addRoundRect(*panel, "fond", {0, 0, kRightW, kPanelH}, look::kRadius + 2,
@@ -197,8 +197,8 @@ void drawBackspace(Shape& icon, double cx, double cy) {
   icon.path(cross.steps(), Paint::outline(look::kWhite, 2.2));
 }
 
-std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(
-    MainDrawing& d, const TextMetrics& m) {
+std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(LayerStack& d,
+                                                                             const TextMetrics& m) {
   auto pave = std::make_unique<DisplayObject>("pave");
   std::array<std::optional<MenuKeyView>, kMenuKeyCount> keys;
   pave->setPosition(kRightX, kPadY);
@@ -233,7 +233,7 @@ std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(
 
 }  // namespace
 
-MenuView drawMenu(MainDrawing& d, const TextMetrics& m) {
+MenuView drawMenu(LayerStack& d, const TextMetrics& m) {
   drawTitle(d, m);
   // Accents dark enough for the white glyphs on them.
   DisplayObject& converter = drawToolButton(d, m, "menu_converter", 0, look::kMenuConverterAccent,

@@ -1,14 +1,15 @@
 // The periodic-table screen: 118 tiles in the places of their elements, the zoom box in the
 // gap above the transition metals with a legend of the category tints beside it, the period
 // numbers with their vertical caption, and the debug line.
+#include "screens/periodic_screen.h"
+
 #include <string>
 
 #include "periodic/grid_place.h"
 #include "periodic/periodic_texts.h"
 #include "periodic/tile_names.h"
-#include "screens/periodic_screen.h"
+#include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/main_drawing.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
 #include "utils/element.h"
@@ -178,7 +179,7 @@ void drawPeriods(Clip& screen, const TextMetrics& metrics) {
 
 }  // namespace
 
-PeriodicView drawPeriodicScreen(MainDrawing& drawing, const TextMetrics& metrics) {
+PeriodicView drawPeriodicScreen(LayerStack& drawing, const TextMetrics& metrics) {
   Clip& screen = drawing.add(drawToolScreen(metrics, "mc_periodic", texts::kHeading,
                                             look::kPeriodicScreenTop, look::kNight));
   drawPeriods(screen, metrics);

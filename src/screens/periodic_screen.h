@@ -14,7 +14,7 @@
 
 namespace qx::screens {
 
-struct MainDrawing;
+struct LayerStack;
 
 // Sizes as shown, at scale 1. A tile's name takes the largest size, in steps, that fits the
 // tile, between these; its number and block letter are shown at the minimum.
@@ -65,6 +65,6 @@ struct PeriodicView {
 };
 
 // Draws `mc_periodic`, hidden by nothing: the main object hides it at construction.
-PeriodicView drawPeriodicScreen(MainDrawing& drawing, const platform::TextMetrics& metrics);
+PeriodicView drawPeriodicScreen(LayerStack& drawing, const platform::TextMetrics& metrics);
 
 }  // namespace qx::screens
