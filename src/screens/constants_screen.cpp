@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "constants/constants_texts.h"
 #include "constants/legend.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "screens/constants_texts.h"
 #include "screens/layer_stack.h"
 #include "screens/look.h"
 #include "screens/tool_screens.h"
@@ -18,7 +18,7 @@
 namespace qx::screens {
 
 using namespace platform;
-namespace texts = constants::texts;
+namespace texts = constants_texts;
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "screens/layer_stack.h"
 #include "screens/look.h"
+#include "screens/menu_texts.h"
 #include "screens/widgets.h"
-#include "shell/menu_texts.h"
 
 namespace qx::screens {
 
 using namespace platform;
-namespace texts = shell::menu_texts;
+namespace texts = menu_texts;
 
 namespace {
 

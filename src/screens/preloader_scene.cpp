@@ -5,13 +5,13 @@
 
 #include "platform/display/stage.h"
 #include "screens/look.h"
+#include "screens/preloader_texts.h"
 #include "screens/widgets.h"
-#include "shell/preloader_texts.h"
 
 namespace qx::screens {
 
 using namespace platform;
-namespace texts = shell::preloader_texts;
+namespace texts = preloader_texts;
 
 namespace {
 
