@@ -5,15 +5,16 @@
 #include <cmath>
 
 #include "constants/constant_rows.h"
-#include "constants/constants_texts.h"
 #include "constants/table/mat_constantes.h"
 #include "converter/engine/number_text.h"
+#include "screens/constants_texts.h"
 #include "screens/overlay_builder.h"
 #include "screens/selector_layouts.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
+namespace texts = screens::constants_texts;
 using platform::Event;
 using screens::SelectorLayouts;
 
@@ -36,10 +37,14 @@ void centreInButton(platform::TextField& caption, const platform::DisplayObject&
 }  // namespace
 
 void Quantorix::b_list_constants_UP(Event&) {
-  screens::OverlayPlan<Quantorix> plan{
-      .layout = layouts.NAVI_CONST(), .navigationId = SelectorLayouts::kNaviConstId,
-      .width = kSelectorWidth, .height = kSelectorHeight, .title = constants::texts::kSelectorTitle,
-      .owner = this, .onClose = &Quantorix::goCloseConst, .containerName = "inputListConst"};
+  screens::OverlayPlan<Quantorix> plan{.layout = layouts.NAVI_CONST(),
+                                       .navigationId = SelectorLayouts::kNaviConstId,
+                                       .width = kSelectorWidth,
+                                       .height = kSelectorHeight,
+                                       .title = texts::kSelectorTitle,
+                                       .owner = this,
+                                       .onClose = &Quantorix::goCloseConst,
+                                       .containerName = "inputListConst"};
   const std::size_t rows = consts.list_constantes.size();
   plan.pages.push_back(
       {SelectorLayouts::kConstId, consts.list_constantes, &Quantorix::inputListConst_click,
@@ -59,7 +64,7 @@ void Quantorix::b_list_constants_UP(Event&) {
     consts.inputListConst->setVisible(false);
     return;
   }
-  wireArrows(false);
+  setArrowsLive(false);
 }
 
 void Quantorix::inputListConst_click(Event&) {
@@ -84,7 +89,7 @@ void Quantorix::inputListConst_click(Event&) {
 
 void Quantorix::goCloseConst(Event&) {
   screens::hideOverlay(consts.inputListConst);
-  wireArrows(true);
+  setArrowsLive(true);
 }
 
 }  // namespace qx::shell

@@ -2,6 +2,7 @@
 // waiting for a release that makes it active. Both are wired at every entry; the tab shown
 // decides which one acts.
 #include "screens/constants_screen.h"
+#include "screens/look.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -9,12 +10,8 @@ namespace qx::shell {
 using platform::Event;
 using platform::EventType;
 
-namespace {
-
-constexpr platform::Rgb kActiveTab = 0xCCCCCC;
-constexpr platform::Rgb kInactiveTab = 0x666666;
-
-}  // namespace
+using screens::look::kActiveTab;
+using screens::look::kInactiveTab;
 
 void Quantorix::onglet_constantes() {
   screens::MC_constantes_2& panel = constantsView_.MC_constantes;

@@ -1,5 +1,5 @@
 // The converter screen's drawn controls as the logic reaches them, and the wiring that several
-// converter methods share: the category buttons, the arrows and the direction of the two fields.
+// converter methods share: the category buttons and the direction of the two fields.
 #include "screens/look.h"
 #include "shell/quantorix.h"
 
@@ -21,16 +21,6 @@ void Quantorix::wireCategoryButtons(bool on) {
     } else {
       b.button.removeEventListener(EventType::MouseUp, this, &Quantorix::b_unit_UP);
     }
-  }
-}
-
-void Quantorix::wireArrows(bool on) {
-  if (on) {
-    unitInf->addEventListener(EventType::MouseUp, this, &Quantorix::unitInf_UP);
-    unitSup->addEventListener(EventType::MouseUp, this, &Quantorix::unitSup_UP);
-  } else {
-    unitInf->removeEventListener(EventType::MouseUp, this, &Quantorix::unitInf_UP);
-    unitSup->removeEventListener(EventType::MouseUp, this, &Quantorix::unitSup_UP);
   }
 }
 

@@ -91,7 +91,7 @@ void Quantorix::buildUnitSelector(std::size_t category, SelectorPage page) {
   _navigator->backButton().setText(std::string(texts::kBackText));
   _navigator->backButton().addEventListener(platform::EventType::MouseUp, this,
                                             &Quantorix::goBack);
-  wireArrows(false);
+  setArrowsLive(false);
   showUnitSelectorPage(page);
 }
 
@@ -109,17 +109,17 @@ void Quantorix::display_List(const std::string& key, SelectorPage page, bool sho
     if (!conv.areUnitListsCreated) return;
   } else if (!inputList->visible()) {
     inputList->setVisible(true);
-    wireArrows(false);
+    setArrowsLive(false);
     showUnitSelectorPage(page);
   } else {
     // A release on a unit button while a short list is open closes it, whichever the page.
     inputList->setVisible(false);
-    wireArrows(true);
+    setArrowsLive(true);
     wireCategoryButtons(true);
   }
   if (!shown) {
     inputList->setVisible(false);
-    wireArrows(true);
+    setArrowsLive(true);
   }
 
   restoreSavedRows(*category);
@@ -173,7 +173,7 @@ void Quantorix::goClose(Event&) { sub_goClose(); }
 
 void Quantorix::sub_goClose() {
   if (inputList) inputList->setVisible(false);
-  wireArrows(true);
+  setArrowsLive(true);
   if (!config.converter.current_unit.empty()) wireCategoryButtons(true);
 }
 

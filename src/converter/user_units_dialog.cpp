@@ -59,7 +59,7 @@ void Quantorix::add_unit() {
   const screens::UserUnitDialogView& d = converterView().UI_add_unit;
   d.b_onglet_add.sub_onglet.setTint(look::kActiveTab);
   d.b_onglet_remove.sub_onglet.setTint(look::kInactiveTab);
-  wireArrows(false);
+  setArrowsLive(false);
   wireCategoryButtons(false);
 
   d.clip.gotoAndStop(1);
@@ -169,7 +169,7 @@ void Quantorix::add_unit_close() {
     conv.lists[*category] = converter::rowsOf(*category, config.converter);
   }
   wireCategoryButtons(true);
-  wireArrows(true);
+  setArrowsLive(true);
   d.b_onglet_remove.button.removeEventListener(EventType::MouseUp, this,
                                                &Quantorix::b_onglet_remove_UP);
   d.b_onglet_add.button.removeEventListener(EventType::MouseUp, this, &Quantorix::b_onglet_add_UP);

@@ -67,7 +67,7 @@ void Quantorix::inputListRef_click(Event&) {
 
 void Quantorix::goCloseRef(Event&) {
   screens::hideOverlay(inputListRef);
-  wireArrows(true);
+  setArrowsLive(true);
 }
 
 void Quantorix::remove_unit() {
@@ -124,7 +124,7 @@ void Quantorix::inputListUser_click(Event&) {
 
 void Quantorix::goCloseUser(Event&) {
   screens::hideOverlay(inputListUser);
-  wireArrows(true);
+  setArrowsLive(true);
 }
 
 void Quantorix::b_remove_unit_UP(Event&) {

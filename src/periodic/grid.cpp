@@ -8,6 +8,7 @@
 #include "periodic/data/shown_text.h"
 #include "platform/display/text_field.h"
 #include "platform/services/device.h"
+#include "screens/look.h"
 #include "screens/periodic_screen.h"
 #include "shell/quantorix.h"
 
@@ -20,9 +21,9 @@ using platform::TextField;
 
 namespace {
 
-constexpr platform::Rgb kGasSymbol = screens::kGasColour;
-constexpr platform::Rgb kLiquidSymbol = screens::kLiquidColour;
-constexpr platform::Rgb kOtherSymbol = screens::kSolidColour;
+constexpr platform::Rgb kGasSymbol = screens::look::kGasColour;
+constexpr platform::Rgb kLiquidSymbol = screens::look::kLiquidColour;
+constexpr platform::Rgb kOtherSymbol = screens::look::kSolidColour;
 
 // Sets a text's colour for the text it holds and the texts set later.
 void colour(TextField& field, platform::Rgb c) {
@@ -94,8 +95,8 @@ void Quantorix::initKsmall(const screens::TileView& tile, std::int32_t k) {
   }
   // A red symbol stands on a dark plate, the others on a light one; the other texts follow.
   const bool dark = symbolColour(r.standardState()) == kGasSymbol;
-  tile.plaque.setTint(dark ? screens::kDarkPlate : screens::kLightPlate);
-  const platform::Rgb ink = dark ? screens::kInkOnDark : screens::kInkOnLight;
+  tile.plaque.setTint(dark ? screens::look::kDarkPlate : screens::look::kLightPlate);
+  const platform::Rgb ink = dark ? screens::look::kInkOnDark : screens::look::kInkOnLight;
   tile.nom.setText(periodic::shownText(r.getNom(config.language).value_or("")));
   colour(tile.nom, ink);
   fitTileName(tile.nom, tile.tile.scaleX());

@@ -1,8 +1,8 @@
 #include "screens/arrows.h"
 
 #include "platform/display/shape.h"
+#include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/main_drawing.h"
 
 namespace qx::screens {
 
@@ -28,7 +28,7 @@ std::unique_ptr<Clip> drawArrow(std::string name, ArrowDirection direction) {
   return arrow;
 }
 
-ArrowsView drawArrows(MainDrawing& drawing) {
+ArrowsView drawArrows(LayerStack& drawing) {
   Clip& previous = drawing.add(drawArrow("unitInf", ArrowDirection::Previous));
   Clip& next = drawing.add(drawArrow("unitSup", ArrowDirection::Next));
   return {previous, next};

@@ -8,7 +8,7 @@
 
 namespace qx::screens {
 
-struct MainDrawing;
+struct LayerStack;
 
 enum class ArrowDirection { Previous, Next };
 
@@ -22,6 +22,6 @@ struct ArrowsView {
 };
 
 // Draws `unitInf` and `unitSup` above everything drawn so far.
-ArrowsView drawArrows(MainDrawing& drawing);
+ArrowsView drawArrows(LayerStack& drawing);
 
 }  // namespace qx::screens

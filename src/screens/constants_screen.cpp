@@ -6,25 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "constants/constants_texts.h"
 #include "constants/legend.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "screens/constants_texts.h"
+#include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/main_drawing.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
 
 namespace qx::screens {
 
 using namespace platform;
-namespace texts = constants::texts;
+namespace texts = constants_texts;
 
 namespace {
 
 // The legend's second face: narrow, so that its names at 26 keep the long lines short.
 constexpr const char* kNarrowFace = "DejaVu Sans Condensed";
-constexpr Rgb kTabIdle = 0x999999;
 
 // The constant button at the top, between the arrows' touch areas, and the value at the
 // bottom, where it stays in view below an open constant selector (525 x 420 from the corner).
@@ -53,7 +52,8 @@ ConstantTabView drawTab(Clip& panel, const TextMetrics& metrics, std::string nam
   tab.setMouseChildren(false);
   tab.make<Shape>("body").path(tabShape(w, kTabH, 10), Paint::solid(MC_constantes_2::kTabBody));
   auto& face = tab.make<Shape>("sub_onglet");
-  face.path(tabShape(w, kTabH, 10), Paint::solid(kTabIdle, MC_constantes_2::kTabFaceAlpha));
+  face.path(tabShape(w, kTabH, 10),
+            Paint::solid(look::kConstantsTabFace, MC_constantes_2::kTabFaceAlpha));
   TextStyle s;
   s.size = 17;
   s.bold = true;
@@ -199,9 +199,9 @@ MC_constantes_2::MC_constantes_2(const TextMetrics& metrics)
   drawConditions(*this, metrics);
 }
 
-ConstantsView drawConstantsScreen(MainDrawing& drawing, const TextMetrics& metrics) {
-  Clip& screen = drawing.add(
-      drawToolScreen(metrics, "mc_constants", texts::kHeading, 0x232536, look::kNight));
+ConstantsView drawConstantsScreen(LayerStack& drawing, const TextMetrics& metrics) {
+  Clip& screen = drawing.add(drawToolScreen(metrics, "mc_constants", texts::kHeading,
+                                            look::kConstantsScreenTop, look::kNight));
   // The screen has no heading: the legend takes the height.
   screen.removeChild(screen.childByName("titre"));
   ConstantButton button = drawConstantButton(screen, metrics);

@@ -9,10 +9,11 @@
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 #include "platform/display/text_metrics.h"
+#include "screens/look.h"
 
 namespace qx::screens {
 
-struct MainDrawing;
+struct LayerStack;
 
 // A tab button of the panel and its face `sub_onglet`.
 struct ConstantTabView {
@@ -31,7 +32,7 @@ class MC_constantes_2 : public platform::Clip {
   static constexpr double kLegendX = 14, kLegendY = 50, kLegendW = 748, kLegendH = 306;
   // A tab: a fixed body under its face `sub_onglet`, which the logic tints light or dark
   // grey and which shows at this strength, so that the white caption reads on either.
-  static constexpr platform::Rgb kTabBody = 0x1A212B;
+  static constexpr platform::Rgb kTabBody = look::kConstantsTabBody;
   static constexpr double kTabFaceAlpha = 0.4;
 
   explicit MC_constantes_2(const platform::TextMetrics& metrics);
@@ -53,7 +54,7 @@ struct ConstantsView {
 };
 
 // Draws `mc_constants` above the screens drawn before it, covering them.
-ConstantsView drawConstantsScreen(MainDrawing& drawing, const platform::TextMetrics& metrics);
+ConstantsView drawConstantsScreen(LayerStack& drawing, const platform::TextMetrics& metrics);
 
 // Sizes of the legend's faces.
 inline constexpr double kLegendSymbolSize = 20;

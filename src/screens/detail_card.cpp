@@ -1,8 +1,8 @@
 #include "screens/detail_card.h"
 
 #include "periodic/detail_texts.h"
+#include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/main_drawing.h"
 #include "screens/widgets.h"
 
 namespace qx::screens {
@@ -40,7 +40,7 @@ void addColumn(Clip& card, const TextMetrics& metrics, const char* const (&names
 
 }  // namespace
 
-DetailCardView drawDetailCard(MainDrawing& drawing, const TextMetrics& metrics) {
+DetailCardView drawDetailCard(LayerStack& drawing, const TextMetrics& metrics) {
   auto card = std::make_unique<Clip>("detail");
   std::vector<CardTextView> texts;
   // High enough to cover the screen's heading whole: no slice of it shows above the card.

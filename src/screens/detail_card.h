@@ -11,7 +11,7 @@
 
 namespace qx::screens {
 
-struct MainDrawing;
+struct LayerStack;
 
 // One text of the card, and the band drawn under it (the property lines have one, the number,
 // the symbol and the name none).
@@ -27,6 +27,6 @@ struct DetailCardView {
 };
 
 // Draws `detail`, hidden.
-DetailCardView drawDetailCard(MainDrawing& drawing, const platform::TextMetrics& metrics);
+DetailCardView drawDetailCard(LayerStack& drawing, const platform::TextMetrics& metrics);
 
 }  // namespace qx::screens

@@ -37,7 +37,8 @@ inline constexpr double kMinTarget = 40;
 // Fixed: the category faces (`fond`), the chosen one amber and the others blue.
 inline constexpr Rgb kChosenCategory = kAmber;
 inline constexpr Rgb kOtherCategory = kBlue;
-// Fixed: the dialog's tab faces (`sub_onglet`), the active tab light grey, the other dark.
+// Fixed: the dialog's tab faces (`sub_onglet`), the active tab light grey, the other dark; the
+// constants panel's tabs take the same two.
 inline constexpr Rgb kActiveTab = 0xCCCCCC;
 inline constexpr Rgb kInactiveTab = 0x666666;
 // Fixed: a number field that takes typing is white, one that only shows a result grey; the
@@ -82,5 +83,74 @@ inline constexpr Rgb kConverterCloseDeep = 0x8E2E2E;
 inline constexpr Rgb kConverterOk = 0xFFDB4D;
 inline constexpr Rgb kConverterOkDeep = 0xF2B700;
 inline constexpr Rgb kConverterOkEdge = 0xFFF0B3;
+
+// --- The shell: start-up, the arrows and the menu ------------------------------------------
+
+// Fixed: the band of pressed and chosen rows in every list, and the arrows' glow.
+inline constexpr Rgb kListHighlight = kAmber;
+inline constexpr Rgb kGlow = kMint;
+
+// The menu's tool buttons, with the accent of each one's icon (dark enough for white glyphs).
+inline constexpr Rgb kMenuButtonTop = 0x2E3B4E;
+inline constexpr Rgb kMenuButtonBottom = 0x232D3B;
+inline constexpr Rgb kMenuConverterAccent = 0x1565C0;
+inline constexpr Rgb kMenuConstantsAccent = 0x7E57C2;
+inline constexpr Rgb kMenuPeriodicAccent = 0x1B7340;
+// The exit button `b_close`: a dark red face with a light red edge.
+inline constexpr Rgb kQuitTop = 0x5A2F38;
+inline constexpr Rgb kQuitBottom = 0x43222A;
+inline constexpr Rgb kQuitEdge = 0xFF8A8A;
+// The rule-of-three panel, and the lower end of its result field's gradient.
+inline constexpr Rgb kPanelBottom = 0x1F2834;
+inline constexpr Rgb kResultBottom = 0xC9D4E0;
+// The menu keypad: digit keys, and the point and delete keys in blue.
+inline constexpr Rgb kMenuKeyTop = 0x3A4657;
+inline constexpr Rgb kMenuKeyBottom = 0x2E3846;
+inline constexpr Rgb kMenuActionKeyTop = 0x2A4A6E;
+inline constexpr Rgb kMenuActionKeyBottom = 0x213B58;
+
+// The preloader's scene: a squirrel in a wheel on a wooden gantry, lifting a crate.
+inline constexpr Rgb kSceneShadow = 0x000000;  // the ground's shadow, seen through
+inline constexpr Rgb kSceneEye = 0x1A1A1A;
+inline constexpr Rgb kSceneNose = 0x3A2418;
+inline constexpr Rgb kSceneFrame = 0x59687D;  // the wheel's stand, hub and the pulley's arm
+inline constexpr Rgb kSceneGantry = 0x6B4E35;
+inline constexpr Rgb kSceneGantryBeam = 0x7D5B3E;
+inline constexpr Rgb kSceneWoodDark = 0x7A5230;
+inline constexpr Rgb kScenePulley = 0x8A99AD;
+inline constexpr Rgb kSceneFurDark = 0xB9612A;
+inline constexpr Rgb kSceneWood = 0xB9844F;
+inline constexpr Rgb kSceneSteel = 0xB8C4D4;
+inline constexpr Rgb kSceneFur = 0xD9833F;
+inline constexpr Rgb kSceneRope = 0xD8B27A;
+inline constexpr Rgb kSceneStud = 0xE4EAF2;  // the studs round the wheel's rim
+inline constexpr Rgb kSceneCream = 0xF3C693;
+
+// --- The constants screen ------------------------------------------------------------------
+
+inline constexpr Rgb kConstantsScreenTop = 0x232536;  // the screen's gradient, down to kNight
+// The panel's tabs look as the dialog's: a fixed body under a face that the logic tints.
+inline constexpr Rgb kConstantsTabBody = kConverterTabBody;
+inline constexpr Rgb kConstantsTabFace = kConverterTabFace;
+
+// --- The periodic table --------------------------------------------------------------------
+
+inline constexpr Rgb kPeriodicScreenTop = 0x1E2A36;  // the screen's gradient, down to kNight
+// A tile before the data file has filled it, and the zoom box's face and weight line.
+inline constexpr Rgb kUnfilledTile = 0x8A97A8;
+inline constexpr Rgb kZoomFace = 0xF2F5F9;
+inline constexpr Rgb kZoomWeight = 0x4A586C;
+// Fixed: a tile's symbol in the colour of the element's state at standard conditions.
+inline constexpr Rgb kGasColour = 0xFF0000;
+inline constexpr Rgb kLiquidColour = 0x0033FF;
+inline constexpr Rgb kSolidColour = 0x000000;
+// The plate under a tile's texts: light under dark symbols, dark under red ones; and the
+// texts beside the symbol on each.
+inline constexpr Rgb kLightPlate = 0xF6F7F9;
+inline constexpr Rgb kDarkPlate = 0x121416;
+inline constexpr Rgb kInkOnLight = 0x222222;
+inline constexpr Rgb kInkOnDark = 0xF2F2F2;
+// Fixed: the vertical caption "Periode", bold white.
+inline constexpr Rgb kPeriodCaption = kWhite;
 
 }  // namespace qx::screens::look

@@ -2,21 +2,18 @@
 // bottom first, as the screen builders made them, and what the builders handed back of them.
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
-#include "platform/display/display_object.h"
 #include "screens/arrows.h"
 #include "screens/constants_screen.h"
 #include "screens/detail_card.h"
+#include "screens/layer_stack.h"
 #include "screens/menu_screen.h"
 #include "screens/periodic_screen.h"
 
 namespace qx::screens {
 
-struct MainDrawing {
-  std::vector<std::unique_ptr<platform::DisplayObject>> layers;
+struct MainDrawing : LayerStack {
   // The builders' views: typed references into the layers, set as each screen is drawn. They
   // stay valid while the layers live, wherever the layers are moved to.
   std::optional<PeriodicView> periodic;
@@ -24,13 +21,6 @@ struct MainDrawing {
   std::optional<MenuView> menu;
   std::optional<DetailCardView> detail;
   std::optional<ArrowsView> arrows;
-
-  template <class T>
-  T& add(std::unique_ptr<T> layer) {
-    T& ref = *layer;
-    layers.push_back(std::move(layer));
-    return ref;
-  }
 };
 
 }  // namespace qx::screens

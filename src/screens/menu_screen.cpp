@@ -6,15 +6,15 @@
 #include <string>
 #include <utility>
 
+#include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/main_drawing.h"
+#include "screens/menu_texts.h"
 #include "screens/widgets.h"
-#include "shell/menu_texts.h"
 
 namespace qx::screens {
 
 using namespace platform;
-namespace texts = shell::menu_texts;
+namespace texts = menu_texts;
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr double kPanelY = 104, kPanelH = 166;
 constexpr double kPadY = 284, kKeyW = 84, kKeyH = 54, kKeyGap = 12, kKeyRowGap = 10;
 
 template <class T>
-T& onMenuOnly(MainDrawing& d, std::unique_ptr<T> layer) {
+T& onMenuOnly(LayerStack& d, std::unique_ptr<T> layer) {
   layer->setFrames(kMenuFrame, kMenuFrame);
   return d.add(std::move(layer));
 }
@@ -46,7 +46,7 @@ void arcTo(PathBuilder& p, double cx, double cy, double r, double from, double t
   }
 }
 
-void drawTitle(MainDrawing& d, const TextMetrics& m) {
+void drawTitle(LayerStack& d, const TextMetrics& m) {
   auto decor = std::make_unique<DisplayObject>("menu_titre");
   TextStyle title;
   title.size = 34;
@@ -59,13 +59,14 @@ void drawTitle(MainDrawing& d, const TextMetrics& m) {
   onMenuOnly(d, std::move(decor));
 }
 
-DisplayObject& drawToolButton(MainDrawing& d, const TextMetrics& m, const char* name, int row,
+DisplayObject& drawToolButton(LayerStack& d, const TextMetrics& m, const char* name, int row,
                               Rgb accent, const texts::ToolButtonTexts& words) {
   auto b = std::make_unique<DisplayObject>(name);
   b->setPosition(kLeftX, kToolY + row * (kToolH + kToolGap));
   b->setMouseChildren(false);
   addRoundRect(*b, "fond", {0, 0, kToolW, kToolH}, look::kRadius,
-               gradientPaint(0x2E3B4E, 0x232D3B).withStroke(look::kWhite, 1, 0.10));
+               gradientPaint(look::kMenuButtonTop, look::kMenuButtonBottom)
+                   .withStroke(look::kWhite, 1, 0.10));
   addRoundRect(*b, "icone", {14, 14, 56, 56}, 14, gradientPaint(accent, accent));
   TextStyle g;
   g.size = 26;
@@ -87,7 +88,7 @@ DisplayObject& drawToolButton(MainDrawing& d, const TextMetrics& m, const char* 
   return onMenuOnly(d, std::move(b));
 }
 
-TextField& drawVersion(MainDrawing& d, const TextMetrics& m) {
+TextField& drawVersion(LayerStack& d, const TextMetrics& m) {
   TextStyle s;
   s.size = 14;
   s.color = look::kMist;
@@ -95,13 +96,14 @@ TextField& drawVersion(MainDrawing& d, const TextMetrics& m) {
   return onMenuOnly(d, makeText(m, "menu_version", s, {kLeftX, 446 - h / 2, kToolW, h}));
 }
 
-DisplayObject& drawExitButton(MainDrawing& d, const TextMetrics& m) {
+DisplayObject& drawExitButton(LayerStack& d, const TextMetrics& m) {
   constexpr double w = 112, h = 48;
   auto b = std::make_unique<DisplayObject>("b_close");
   b->setPosition(kRightX + kRightW - w, 32);
   b->setMouseChildren(false);
-  addRoundRect(*b, "fond", {0, 0, w, h}, look::kRadius,
-               gradientPaint(0x5A2F38, 0x43222A).withStroke(0xFF8A8A, 1, 0.25));
+  addRoundRect(
+      *b, "fond", {0, 0, w, h}, look::kRadius,
+      gradientPaint(look::kQuitTop, look::kQuitBottom).withStroke(look::kQuitEdge, 1, 0.25));
   // A power sign: an open ring with a bar through its gap.
   auto& icon = b->make<Shape>("icone");
   PathBuilder ring;
@@ -125,9 +127,9 @@ DisplayObject& drawExitButton(MainDrawing& d, const TextMetrics& m) {
 // area, so a tap anywhere on it focuses the field.
 TextField& addOperand(DisplayObject& panel, const TextMetrics& m, const std::string& name,
                       Rect box, bool editable) {
-  auto& frame = addRoundRect(panel, "case_" + name, box, look::kSmallRadius,
-                             editable ? Paint::solid(look::kWhite)
-                                      : gradientPaint(look::kResult, 0xC9D4E0));
+  auto& frame = addRoundRect(
+      panel, "case_" + name, box, look::kSmallRadius,
+      editable ? Paint::solid(look::kWhite) : gradientPaint(look::kResult, look::kResultBottom));
   TextStyle s;
   s.size = 24;
   s.color = look::kInk;
@@ -140,11 +142,11 @@ TextField& addOperand(DisplayObject& panel, const TextMetrics& m, const std::str
   return f;
 }
 
-RuleOfThreeView drawRuleOfThree(MainDrawing& d, const TextMetrics& m) {
+RuleOfThreeView drawRuleOfThree(LayerStack& d, const TextMetrics& m) {
   auto panel = std::make_unique<DisplayObject>("reglede3");
   panel->setPosition(kRightX, kPanelY);
   addRoundRect(*panel, "fond", {0, 0, kRightW, kPanelH}, look::kRadius + 2,
-               gradientPaint(look::kPanel, 0x1F2834).withStroke(look::kPanelEdge, 1.5));
+               gradientPaint(look::kPanel, look::kPanelBottom).withStroke(look::kPanelEdge, 1.5));
   TextStyle cap;
   cap.size = 16;
   cap.bold = true;
@@ -195,8 +197,8 @@ void drawBackspace(Shape& icon, double cx, double cy) {
   icon.path(cross.steps(), Paint::outline(look::kWhite, 2.2));
 }
 
-std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(
-    MainDrawing& d, const TextMetrics& m) {
+std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(LayerStack& d,
+                                                                             const TextMetrics& m) {
   auto pave = std::make_unique<DisplayObject>("pave");
   std::array<std::optional<MenuKeyView>, kMenuKeyCount> keys;
   pave->setPosition(kRightX, kPadY);
@@ -210,8 +212,10 @@ std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(
       key.setMouseChildren(false);
       const bool action = n >= 10;
       addRoundRect(key, "fond", {0, 0, kKeyW, kKeyH}, look::kRadius,
-                   action ? gradientPaint(0x2A4A6E, 0x213B58).withStroke(look::kBlue, 1, 0.35)
-                          : gradientPaint(0x3A4657, 0x2E3846).withStroke(look::kWhite, 1, 0.10));
+                   action ? gradientPaint(look::kMenuActionKeyTop, look::kMenuActionKeyBottom)
+                                .withStroke(look::kBlue, 1, 0.35)
+                          : gradientPaint(look::kMenuKeyTop, look::kMenuKeyBottom)
+                                .withStroke(look::kWhite, 1, 0.10));
       auto& sel = addRoundRect(key, "chiffreSel", {0, 0, kKeyW, kKeyH}, look::kRadius,
                                Paint::outline(look::kAmber, 2.5));
       sel.setVisible(false);
@@ -229,15 +233,15 @@ std::pair<DisplayObject&, std::array<MenuKeyView, kMenuKeyCount>> drawKeypad(
 
 }  // namespace
 
-MenuView drawMenu(MainDrawing& d, const TextMetrics& m) {
+MenuView drawMenu(LayerStack& d, const TextMetrics& m) {
   drawTitle(d, m);
   // Accents dark enough for the white glyphs on them.
-  DisplayObject& converter =
-      drawToolButton(d, m, "menu_converter", 0, 0x1565C0, texts::kConverterButton);
-  DisplayObject& constants =
-      drawToolButton(d, m, "menu_constants", 1, 0x7E57C2, texts::kConstantsButton);
+  DisplayObject& converter = drawToolButton(d, m, "menu_converter", 0, look::kMenuConverterAccent,
+                                            texts::kConverterButton);
+  DisplayObject& constants = drawToolButton(d, m, "menu_constants", 1, look::kMenuConstantsAccent,
+                                            texts::kConstantsButton);
   DisplayObject& periodic =
-      drawToolButton(d, m, "menu_periodic", 2, 0x1B7340, texts::kPeriodicButton);
+      drawToolButton(d, m, "menu_periodic", 2, look::kMenuPeriodicAccent, texts::kPeriodicButton);
   TextField& version = drawVersion(d, m);
   DisplayObject& close = drawExitButton(d, m);
   RuleOfThreeView panel = drawRuleOfThree(d, m);

@@ -11,7 +11,7 @@
 
 namespace qx::screens {
 
-struct MainDrawing;
+struct LayerStack;
 
 // The keys of the menu keypad: chiffre0 to chiffre9, chiffre10 the point, chiffre11 delete.
 inline constexpr std::size_t kMenuKeyCount = 12;
@@ -46,6 +46,6 @@ struct MenuView {
   std::array<MenuKeyView, kMenuKeyCount> chiffre;  // chiffre[n] is the key chiffre<n>
 };
 
-MenuView drawMenu(MainDrawing& drawing, const platform::TextMetrics& metrics);
+MenuView drawMenu(LayerStack& drawing, const platform::TextMetrics& metrics);
 
 }  // namespace qx::screens

@@ -1,14 +1,15 @@
 // The periodic-table screen: 118 tiles in the places of their elements, the zoom box in the
 // gap above the transition metals with a legend of the category tints beside it, the period
 // numbers with their vertical caption, and the debug line.
+#include "screens/periodic_screen.h"
+
 #include <string>
 
 #include "periodic/grid_place.h"
 #include "periodic/periodic_texts.h"
 #include "periodic/tile_names.h"
-#include "screens/periodic_screen.h"
+#include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/main_drawing.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
 #include "utils/element.h"
@@ -29,9 +30,6 @@ constexpr double kTileNumberSize = kTileTextMinimum / kTileScale;
 constexpr double kGridX = 46, kGridY = 58;
 constexpr double kPitchX = 41, kPitchY = 43;
 constexpr double kInnerRowsGap = 10;  // between period 7 and the lanthanides
-
-constexpr Rgb kUnfilledTile = 0x8A97A8;
-constexpr Rgb kZoomFace = 0xF2F5F9;
 
 double columnX(int column) { return kGridX + (column - 1) * kPitchX; }
 double rowY(int row) { return kGridY + (row - 1) * kPitchY + (row > 7 ? kInnerRowsGap : 0); }
@@ -61,24 +59,26 @@ TileView drawTile(Clip& screen, const TextMetrics& metrics, const char* name, in
   // after the symbol's colour, so that the state colours of the symbols read on it.
   auto& fond = tile.make<Clip>("fond");
   Shape& fond1 =
-      addRoundRect(fond, "fond1", {0, 0, kTileW, kTileH}, 10, Paint::solid(kUnfilledTile));
+      addRoundRect(fond, "fond1", {0, 0, kTileW, kTileH}, 10, Paint::solid(look::kUnfilledTile));
   Shape& fond2 =
       addRoundRect(fond, "fond2", {4, 76, kTileW - 8, 4}, 2, Paint::solid(look::kWhite, 0.9));
   Shape& plaque =
       addRoundRect(tile, kTilePlate, {kPlateInset, kPlateInset, kTileW - 2 * kPlateInset, 70}, 7,
-                   Paint::solid(kLightPlate));
+                   Paint::solid(look::kLightPlate));
   const double inner = kTileW - 2 * kPlateInset;
-  TextField& symbole = addText(tile, metrics, "symbole",
-                               style(26, kInkOnLight, true, Align::Center), {0, 2, kTileW, 34});
-  auto& nom = addText(tile, metrics, "nom", tileName(kInkOnLight), {kPlateInset, 27, inner, 26});
+  TextField& symbole =
+      addText(tile, metrics, "symbole", style(26, look::kInkOnLight, true, Align::Center),
+              {0, 2, kTileW, 34});
+  auto& nom =
+      addText(tile, metrics, "nom", tileName(look::kInkOnLight), {kPlateInset, 27, inner, 26});
   // Narrow, so that long names keep a larger size.
   TextFormat narrow = nom.defaultTextFormat();
   narrow.face = kTileNameFace;
   nom.setDefaultTextFormat(narrow);
-  TextField& numero = addText(tile, metrics, "numero", style(kTileNumberSize, kInkOnLight),
+  TextField& numero = addText(tile, metrics, "numero", style(kTileNumberSize, look::kInkOnLight),
                               {kPlateInset + 2, 50, 36, 24}, std::to_string(position));
   TextField& bloc =
-      addText(tile, metrics, "bloc", style(kTileNumberSize, kInkOnLight, false, Align::Right),
+      addText(tile, metrics, "bloc", style(kTileNumberSize, look::kInkOnLight, false, Align::Right),
               {kTileW / 2, 50, inner / 2 - 2, 24});
   return {tile, symbole, nom, numero, bloc, fond, fond1, fond2, plaque};
 }
@@ -90,7 +90,7 @@ ZoomView drawZoom(Clip& screen, const TextMetrics& metrics) {
   zoom.setMouseChildren(false);
   constexpr double w = 120, h = 125;
   addRoundRect(zoom, "fond", {0, 0, w, h}, look::kRadius,
-               Paint::solid(kZoomFace).withStroke(look::kAmber, 2));
+               Paint::solid(look::kZoomFace).withStroke(look::kAmber, 2));
   TextField& numero = addText(zoom, metrics, "numero", style(15, look::kInk, true), {6, 4, 60, 22});
   TextField& bloc = addText(zoom, metrics, "bloc", style(15, look::kInk, true, Align::Right),
                             {w - 46, 4, 40, 22});
@@ -102,8 +102,8 @@ ZoomView drawZoom(Clip& screen, const TextMetrics& metrics) {
   small.setFrames(2, 2);
   TextField& nom =
       addText(zoom, metrics, "nom", style(13, look::kInk, false, Align::Center), {0, 76, w, 22});
-  TextField& masse =
-      addText(zoom, metrics, "masse", style(12, 0x4A586C, false, Align::Center), {0, 98, w, 20});
+  TextField& masse = addText(zoom, metrics, "masse",
+                             style(12, look::kZoomWeight, false, Align::Center), {0, 98, w, 20});
   return {zoom, {large, small}, nom, masse, numero, bloc};
 }
 
@@ -131,9 +131,10 @@ void drawLegend(Clip& screen, const TextMetrics& metrics) {
     Rgb colour, plate;
     double x, w;
   };
-  const State states[] = {{"etat_g", texts::kGas, kGasColour, kDarkPlate, 0, 34},
-                          {"etat_l", texts::kLiquid, kLiquidColour, kLightPlate, 38, 46},
-                          {"etat_s", texts::kSolid, kSolidColour, kLightPlate, 88, 42}};
+  const State states[] = {
+      {"etat_g", texts::kGas, look::kGasColour, look::kDarkPlate, 0, 34},
+      {"etat_l", texts::kLiquid, look::kLiquidColour, look::kLightPlate, 38, 46},
+      {"etat_s", texts::kSolid, look::kSolidColour, look::kLightPlate, 88, 42}};
   for (const State& st : states) {
     addRoundRect(legend, std::string(st.name) + "_plaque", {st.x, y, st.w, rowH}, 3,
                  Paint::solid(st.plate));
@@ -155,7 +156,7 @@ void drawPeriods(Clip& screen, const TextMetrics& metrics) {
   RunStyle rs;
   rs.face = kPeriodCaptionFace;
   rs.size = 10;
-  rs.color = 0xFFFFFF;
+  rs.color = look::kPeriodCaption;
   rs.bold = true;
   caption.setRuns({{std::string(texts::kPeriodCaption), rs}});
   caption.setVertical(true);
@@ -178,9 +179,9 @@ void drawPeriods(Clip& screen, const TextMetrics& metrics) {
 
 }  // namespace
 
-PeriodicView drawPeriodicScreen(MainDrawing& drawing, const TextMetrics& metrics) {
-  Clip& screen = drawing.add(
-      drawToolScreen(metrics, "mc_periodic", texts::kHeading, 0x1E2A36, look::kNight));
+PeriodicView drawPeriodicScreen(LayerStack& drawing, const TextMetrics& metrics) {
+  Clip& screen = drawing.add(drawToolScreen(metrics, "mc_periodic", texts::kHeading,
+                                            look::kPeriodicScreenTop, look::kNight));
   drawPeriods(screen, metrics);
   auto tiles = arrayOf<periodic::kTileCount>([&](std::size_t i) {
     return drawTile(screen, metrics, periodic::kTileNames[i], static_cast<int>(i + 1));

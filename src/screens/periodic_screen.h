@@ -1,5 +1,5 @@
 // What the periodic-table screen's drawing promises the code that fills it: the sizes of the
-// tile texts, the plates and colours of the tiles, and the box of the vertical period caption.
+// tile texts, the tiles' plates, and the box of the vertical period caption.
 #pragma once
 
 #include <array>
@@ -14,7 +14,7 @@
 
 namespace qx::screens {
 
-struct MainDrawing;
+struct LayerStack;
 
 // Sizes as shown, at scale 1. A tile's name takes the largest size, in steps, that fits the
 // tile, between these; its number and block letter are shown at the minimum.
@@ -24,16 +24,8 @@ inline constexpr double kTileNameStep = 0.5;
 inline constexpr double kTileTextMinimum = 9;
 inline constexpr const char* kTileNameFace = "Open Sans Condensed";
 
-// The plate under a tile's texts: light under dark symbols, dark under red ones.
+// The plate under a tile's texts (its colours and those of the symbols: screens/look.h).
 inline constexpr const char* kTilePlate = "plaque";
-inline constexpr platform::Rgb kLightPlate = 0xF6F7F9;
-inline constexpr platform::Rgb kDarkPlate = 0x121416;
-inline constexpr platform::Rgb kGasColour = 0xFF0000;
-inline constexpr platform::Rgb kLiquidColour = 0x0033FF;
-inline constexpr platform::Rgb kSolidColour = 0x000000;
-// The texts beside the symbol on each plate.
-inline constexpr platform::Rgb kInkOnLight = 0x222222;
-inline constexpr platform::Rgb kInkOnDark = 0xF2F2F2;
 
 // The face of the vertical caption "Periode", and its box on the screen, which the caption,
 // read upward, ends at: centred on the fourth period, left of the period numbers.
@@ -73,6 +65,6 @@ struct PeriodicView {
 };
 
 // Draws `mc_periodic`, hidden by nothing: the main object hides it at construction.
-PeriodicView drawPeriodicScreen(MainDrawing& drawing, const platform::TextMetrics& metrics);
+PeriodicView drawPeriodicScreen(LayerStack& drawing, const platform::TextMetrics& metrics);
 
 }  // namespace qx::screens

@@ -10,12 +10,13 @@
 
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "screens/look.h"
 
 namespace qx::screens {
 
 struct TextStyle {
   double size = 18;
-  platform::Rgb color = 0xFFFFFF;
+  platform::Rgb color = look::kWhite;
   platform::Align align = platform::Align::Left;
   bool bold = false;
   bool wrap = false;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/display/stage.h"
+#include "screens/look.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -16,7 +17,6 @@ namespace {
 constexpr double kBright = 7;
 constexpr double kDim = 2;
 constexpr double kHalfPeriodSeconds = 2;
-constexpr platform::Rgb kGlowColour = 0x6CFFB6;
 
 // Drawn on the stage now: it and every parent shown, on the stage.
 bool shown(const platform::DisplayObject& o) {
@@ -60,7 +60,7 @@ void Quantorix::initTween() {
 
 void Quantorix::tween_CHANGE(Event&) {
   platform::GlowFilter glow;
-  glow.color = kGlowColour;
+  glow.color = screens::look::kGlow;
   glow.alpha = 1;
   glow.blurX = glow.blurY = unitInf->number("glow");
   glow.strength = 3;

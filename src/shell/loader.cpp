@@ -6,11 +6,12 @@
 
 #include "converter/engine/rounding.h"
 #include "screens/preloader_scene.h"
-#include "shell/preloader_texts.h"
+#include "screens/preloader_texts.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
+namespace texts = screens::preloader_texts;
 using platform::DisplayObject;
 using platform::Event;
 using platform::EventType;
@@ -55,8 +56,8 @@ void QX_Loader::onProgressHandler(Event& e) {
   corde->setHeight(kRopeShort + (kRopeFull - kRopeShort) * (1 - p));
   caisse->setY(kBoxLow - kBoxRise * p);
   pc->setText(std::to_string(static_cast<long long>(engine::roundHalfUp(100 * p))) +
-              std::string(preloader_texts::kPercent));
-  if (p > 0.5) legende->setText(std::string(preloader_texts::kRendering));
+              std::string(texts::kPercent));
+  if (p > 0.5) legende->setText(std::string(texts::kRendering));
 }
 
 void QX_Loader::onCompleteHandler(Event&) {

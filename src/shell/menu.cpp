@@ -4,13 +4,14 @@
 
 #include "converter/text_fitting.h"
 #include "platform/display/stage.h"
+#include "screens/menu_texts.h"
 #include "shell/caret_text.h"
-#include "shell/menu_texts.h"
 #include "shell/quantorix.h"
 #include "shell/rule_of_three.h"
 
 namespace qx::shell {
 
+namespace texts = screens::menu_texts;
 using platform::DisplayObject;
 using platform::Event;
 using platform::EventType;
@@ -42,12 +43,12 @@ void Quantorix::init_menu() {
   } else {
     menu.b_close.setVisible(false);
   }
-  menu.menu_version.setText(std::string(menu_texts::kVersionPrefix) + config.versionT);
+  menu.menu_version.setText(std::string(texts::kVersionPrefix) + config.versionT);
 
   if (config.language == "FR") {
-    menu.reglede3.legende.setText(std::string(menu_texts::kRuleOfThreeFrench));
+    menu.reglede3.legende.setText(std::string(texts::kRuleOfThreeFrench));
   } else if (config.language == "DE") {
-    menu.reglede3.legende.setText(std::string(menu_texts::kRuleOfThreeGerman));
+    menu.reglede3.legende.setText(std::string(texts::kRuleOfThreeGerman));
   }
   menu.pave.setVisible(true);
   menu.reglede3.reglede3.setVisible(true);
@@ -63,7 +64,7 @@ void Quantorix::init_menu() {
     if (n < kPointKey) {
       key.chiffre.setText(std::to_string(n));
     } else if (n == kPointKey) {
-      key.chiffre.setText(std::string(menu_texts::kPointKey));
+      key.chiffre.setText(std::string(texts::kPointKey));
     }
     key.chiffreSel.setVisible(false);
     if (n == kDeleteKey) {

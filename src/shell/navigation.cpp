@@ -36,8 +36,13 @@ void Quantorix::init_tool() {
   }
 }
 
-void Quantorix::unitInf_UP(Event&) { naviguer(config.current_tool.tool(), -1); }
-void Quantorix::unitSup_UP(Event&) { naviguer(config.current_tool.tool(), +1); }
+// The arrows obey no lock, only an overlay that holds them.
+void Quantorix::unitInf_UP(Event&) {
+  if (arrowsLive_) naviguer(config.current_tool.tool(), -1);
+}
+void Quantorix::unitSup_UP(Event&) {
+  if (arrowsLive_) naviguer(config.current_tool.tool(), +1);
+}
 
 std::array<std::pair<platform::DisplayObject*, Tool>, 3> Quantorix::menuButtons() const {
   // Each button is named after its tool: "menu_" and the tool's name.
@@ -58,16 +63,16 @@ void Quantorix::menu_UP(Event& e) {
 }
 
 void Quantorix::interdire_navigation() {
-  unitInf->addEventListener(EventType::MouseUp, this, &Quantorix::unitInf_UP);
-  unitSup->addEventListener(EventType::MouseUp, this, &Quantorix::unitSup_UP);
+  setArrowsLive(true);
   navigation_interdite = true;
 }
 
 void Quantorix::autoriser_navigation() {
-  unitInf->addEventListener(EventType::MouseUp, this, &Quantorix::unitInf_UP);
-  unitSup->addEventListener(EventType::MouseUp, this, &Quantorix::unitSup_UP);
+  setArrowsLive(true);
   navigation_interdite = false;
 }
+
+void Quantorix::setArrowsLive(bool live) { arrowsLive_ = live; }
 
 void Quantorix::placeArrows(double infX, double infY, double supX, double supY) {
   unitInf->setPosition(infX, infY);

@@ -72,6 +72,11 @@ class Quantorix : public platform::Clip {
   void menu_UP(platform::Event& e);
   void interdire_navigation();
   void autoriser_navigation();
+  // Whether a release on an arrow moves. The arrows' handlers are wired once, at start-up; a
+  // selector overlay or the unit dialog holds the arrows while it is open (false) and its
+  // closers free them (true), as does every tool entry through interdire_navigation.
+  void setArrowsLive(bool live);
+  bool arrowsLive() const { return arrowsLive_; }
   void _onKeyDown(platform::Event& e);
   void initTween();
   void tween_CHANGE(platform::Event& e);
@@ -272,7 +277,6 @@ class Quantorix : public platform::Clip {
   const screens::ConverterView& converterView() const;
   void converterLog(const std::string& line) const;
   void wireCategoryButtons(bool on);
-  void wireArrows(bool on);
   void setConverterDirection(bool forward);
   void setupKeypad();
   void showKeypad(bool shown);
@@ -324,6 +328,8 @@ class Quantorix : public platform::Clip {
   // The menu's tool buttons answer a release: from each entry to the menu until one of them
   // has been released.
   bool menuButtonsLive_ = false;
+  // The arrows answer releases: from start-up, unless an overlay holds them.
+  bool arrowsLive_ = false;
 };
 
 }  // namespace qx::shell

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/display/stage.h"
+#include "screens/look.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -9,8 +10,6 @@ namespace qx::shell {
 using platform::EventType;
 
 namespace {
-
-constexpr platform::Rgb kListHighlight = 0xFFCC00;
 
 // Computers are told apart from devices by the platform letters that begin the runtime's
 // version string.
@@ -35,7 +34,7 @@ void Quantorix::init() {
   myLoader->load(myRequest);
 
   // The band of pressed and chosen rows in every list; lists take it when they are made.
-  kit->setHighlightColour(kListHighlight);
+  kit->setHighlightColour(screens::look::kListHighlight);
 
   OS = services_.device->versionString();
   ordinateur = isComputer(OS);
@@ -71,7 +70,8 @@ void Quantorix::makeHitArea(platform::Clip& arrow, platform::Shape*& store,
   const double w = arrow.width() + 50;
   const double h = arrow.height() + 20;
   auto& area = arrow.make<platform::Shape>("hit_area");
-  area.rect(-w / 2, -h / 2, w, h, platform::Paint::solid(0xFFFFFF));
+  // Never drawn: any colour serves.
+  area.rect(-w / 2, -h / 2, w, h, platform::Paint::solid(screens::look::kWhite));
   area.setVisible(false);
   arrow.setHitArea(&area);
   store = &area;

@@ -139,16 +139,17 @@ TEST_F(ConstantsTest, ACaptionIsFittedFromTwentyFiveDownToSeventeen) {
 
 TEST_F(ConstantsTest, ArrowsDoNothingWhileOpenAndWorkAgainAfterClose) {
   openSelector();
-  EXPECT_FALSE(
-      q().unitInf->hasEventListener(platform::EventType::MouseUp, &q(), &Quantorix::unitInf_UP));
+  EXPECT_FALSE(q().arrowsLive());
   h.tap("unitSup");
+  h.tap("unitInf");
   EXPECT_EQ(q().config.current_tool, settings::Tool::Constants);
   EXPECT_EQ(h.frame(), 4);
   EXPECT_TRUE(h.visible("unitSup"));
   tapClose();
   EXPECT_FALSE(selectorShown());
-  EXPECT_TRUE(
-      q().unitInf->hasEventListener(platform::EventType::MouseUp, &q(), &Quantorix::unitInf_UP));
+  EXPECT_TRUE(q().arrowsLive());
+  // Wired once: a release moves one step.
+  EXPECT_EQ(h.get("unitInf").listenerCount(platform::EventType::MouseUp), 1u);
   h.tap("unitInf");
   EXPECT_EQ(q().config.current_tool, settings::Tool::Converter);
 }

@@ -62,6 +62,7 @@ TEST_F(ConverterTest, EnteringAgainAddsNoRowsAndNoSecondHandler) {
   EXPECT_EQ(count("input_number", EventType::TextInput), 1u);
   EXPECT_EQ(count("output_number", EventType::TextInput), 0u);
   EXPECT_EQ(h.get("unitSup").listenerCount(EventType::MouseUp), 1u);
+  EXPECT_TRUE(q().arrowsLive());
   // One release, one insertion: the keypad shows again for the entry field.
   h.focus("mc_converter.input_number");
   ASSERT_TRUE(h.visible("mc_converter.numpad"));

@@ -56,6 +56,7 @@ TEST(Restart, TheCategoryAndUnitsChosenBeforeAQuitComeBack) {
   EXPECT_EQ(second.output(), "");
   // The arrows and the category buttons work while the selector is hidden.
   EXPECT_EQ(secondRun.get("unitSup").listenerCount(EventType::MouseUp), 1u);
+  EXPECT_TRUE(secondRun.main().arrowsLive());
   EXPECT_EQ(secondRun.get("mc_converter.b_mass").listenerCount(EventType::MouseUp), 1u);
   // The other category keeps its pair too.
   secondRun.tap("mc_converter.b_capacity");

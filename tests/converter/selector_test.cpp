@@ -45,6 +45,7 @@ TEST_F(ConverterTest, AShortListIsBuiltOnceAndShownAgain) {
   EXPECT_FALSE(selectorShown());
   // The arrows and the category buttons work again.
   EXPECT_EQ(h.get("unitSup").listenerCount(EventType::MouseUp), 1u);
+  EXPECT_TRUE(q().arrowsLive());
   EXPECT_EQ(h.get("mc_converter.b_length").listenerCount(EventType::MouseUp), 1u);
   h.tap("mc_converter.b_capacity");
   EXPECT_EQ(q().inputList, first);
@@ -88,6 +89,7 @@ TEST_F(ConverterTest, AUnitButtonClosesAShortSelectorWhicheverPageItAsks) {
   h.tap("mc_converter.b_input");
   EXPECT_FALSE(selectorShown());
   EXPECT_EQ(h.get("unitInf").listenerCount(EventType::MouseUp), 1u);
+  EXPECT_TRUE(q().arrowsLive());
   EXPECT_EQ(h.get("mc_converter.b_speed").listenerCount(EventType::MouseUp), 1u);
 }
 
@@ -165,6 +167,7 @@ TEST_F(ConverterTest, TheAddRowLeavesTheScreenCalmOnceTheDialogCloses) {
   EXPECT_EQ(h.text("mc_converter.b_input.texte"), "Add new unit for category length");
   EXPECT_EQ(output(), "3.28083989501312");  // nothing converted
   EXPECT_EQ(h.get("unitSup").listenerCount(EventType::MouseUp), 1u);
+  EXPECT_TRUE(q().arrowsLive());
   EXPECT_EQ(h.get("mc_converter.b_mass").listenerCount(EventType::MouseUp), 1u);
   // A key with the add row chosen leaves the result as it was.
   pressAll("0");
@@ -191,6 +194,7 @@ TEST_F(ConverterTest, TheAddRowOfTheOutputPageLeavesTheResultAsItWas) {
   pressAll("0");
   EXPECT_EQ(output(), "0.005");
   EXPECT_EQ(h.get("unitInf").listenerCount(EventType::MouseUp), 1u);
+  EXPECT_TRUE(q().arrowsLive());
 }
 
 TEST_F(ConverterTest, TheUserCategoryListsOnlyUnitsOfTheSameReference) {

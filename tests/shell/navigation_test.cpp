@@ -183,15 +183,19 @@ TEST_F(Navigation, ArrowsObeyTheirHandlersNotTheLock) {
   ASSERT_TRUE(q().navigation_interdite);
   h.tap("unitSup");
   EXPECT_EQ(h.frame(), 4);
-  // Detached, as an open overlay leaves them: shown, but a release does nothing.
-  q().unitSup->removeEventListener(EventType::MouseUp, &q(), &Quantorix::unitSup_UP);
+  // Held, as an open overlay leaves them: shown, but a release does nothing.
+  q().setArrowsLive(false);
+  h.tap("unitSup");
+  h.tap("unitInf");
+  EXPECT_EQ(h.frame(), 4);
+  EXPECT_TRUE(h.visible("unitSup"));
+  // A tool entry frees them again, and the lock still stands.
+  q().naviguer(settings::Tool::Converter, 0);
+  ASSERT_TRUE(q().navigation_interdite);
   h.tap("unitSup");
   EXPECT_EQ(h.frame(), 4);
   h.tap("unitInf");
   EXPECT_EQ(h.frame(), 3);
-  // The tool entry wired them again.
-  h.tap("unitSup");
-  EXPECT_EQ(h.frame(), 4);
 }
 
 TEST_F(Navigation, LeftAndRightAreLockedFromTheMenusFirstEntry) {

@@ -48,12 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "1 Weber [Wb]=[V.s]", "1e-8"}));
 
 TEST_F(DialogTest, OpeningTintsTheAddTabAndSwitchesTheArrowsAndCategoriesOff) {
-  ASSERT_EQ(arrowHandlers(), 2u);
+  ASSERT_TRUE(arrowsLive());
   openAddTab("length");
   EXPECT_EQ(h.tint(std::string(kDialog) + "b_onglet_add.sub_onglet"), 0xCCCCCCu);
   EXPECT_EQ(h.tint(std::string(kDialog) + "b_onglet_remove.sub_onglet"), 0x666666u);
   EXPECT_FALSE(selectorShown());
-  EXPECT_EQ(arrowHandlers(), 0u);
+  EXPECT_FALSE(arrowsLive());
   EXPECT_EQ(categoryHandlers(), 0u);
   EXPECT_TRUE(h.visible(std::string(kDialog) + "b_add_unit"));
   EXPECT_FALSE(h.visible(std::string(kDialog) + "b_remove_unit"));
@@ -61,7 +61,7 @@ TEST_F(DialogTest, OpeningTintsTheAddTabAndSwitchesTheArrowsAndCategoriesOff) {
   h.tap("unitSup");
   EXPECT_EQ(q().config.current_tool, settings::Tool::Converter);
   closeDialog();
-  EXPECT_EQ(arrowHandlers(), 2u);
+  EXPECT_TRUE(arrowsLive());
   EXPECT_EQ(categoryHandlers(), 1u);
   h.tap("unitSup");
   EXPECT_EQ(q().config.current_tool, settings::Tool::Constants);
@@ -281,11 +281,11 @@ TEST_F(DialogTest, TheReferenceListsXGivesTheArrowsBackWhileTheDialogStays) {
   tapDialog("b_reference_list");
   ASSERT_TRUE(refListShown());
   EXPECT_EQ(q()._navigatorRef->title(), "Select reference unit");
-  EXPECT_EQ(arrowHandlers(), 0u);
+  EXPECT_FALSE(arrowsLive());
   tapObject(q()._navigatorRef->rightButton());
   EXPECT_FALSE(refListShown());
   EXPECT_TRUE(dialogShown());
-  EXPECT_EQ(arrowHandlers(), 2u);
+  EXPECT_TRUE(arrowsLive());
   EXPECT_EQ(categoryHandlers(), 0u);
 }
 

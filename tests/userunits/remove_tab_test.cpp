@@ -141,12 +141,12 @@ TEST_F(RemoveTest, RemovingTheReferenceRecordKeepsItsReferenceListed) {
 
 TEST_F(RemoveTest, TheListsXGivesTheArrowsBack) {
   openRemoveTab("length");
-  EXPECT_EQ(arrowHandlers(), 0u);
+  EXPECT_FALSE(arrowsLive());
   tapDialog("b_remove_list");
   tapObject(q()._navigatorUser->rightButton());
   EXPECT_FALSE(removeListShown());
   EXPECT_TRUE(dialogShown());
-  EXPECT_EQ(arrowHandlers(), 2u);
+  EXPECT_TRUE(arrowsLive());
   EXPECT_EQ(categoryHandlers(), 0u);
   EXPECT_EQ(dialogText("b_remove_list.texte"), "Select a unit to remove");
 }

@@ -70,9 +70,11 @@ class DialogDriver : public ConverterDriver {
   bool refListShown() { return q().inputListRef && q().inputListRef->visible(); }
   bool removeListShown() { return q().inputListUser && q().inputListUser->visible(); }
 
-  std::size_t arrowHandlers() {
-    return h.get("unitSup").listenerCount(platform::EventType::MouseUp) +
-           h.get("unitInf").listenerCount(platform::EventType::MouseUp);
+  // The arrows answer a release (each is wired once, at start-up).
+  bool arrowsLive() {
+    EXPECT_EQ(h.get("unitSup").listenerCount(platform::EventType::MouseUp), 1u);
+    EXPECT_EQ(h.get("unitInf").listenerCount(platform::EventType::MouseUp), 1u);
+    return q().arrowsLive();
   }
   std::size_t categoryHandlers() {
     return h.get("mc_converter.b_length").listenerCount(platform::EventType::MouseUp);

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qx::shell::menu_texts {
+namespace qx::screens::menu_texts {
 
 // `menu_titre`: the name and the line under it.
 inline constexpr std::string_view kTitle = "Quantorix";
@@ -41,4 +41,4 @@ inline constexpr std::string_view kEquals = "=";
 // number).
 inline constexpr std::string_view kPointKey = ".";
 
-}  // namespace qx::shell::menu_texts
+}  // namespace qx::screens::menu_texts
