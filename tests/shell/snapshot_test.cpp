@@ -150,7 +150,7 @@ TEST(ShellSnapshot, Preloader) {
   ASSERT_EQ(h.text("loader.ecureuil.caisse.pc"), "63%");
   // The box, in wood, hangs on the rope below the pulley.
   const platform::Point box = h.stagePosition("loader.ecureuil.caisse");
-  EXPECT_TRUE(near(h.pixel(box.x - 28, box.y + 20), 0xB9844F, 16));
+  EXPECT_TRUE(near(h.pixel(box.x - 28, box.y + 20), screens::look::kSceneWood, 16));
   const platform::Point rope = h.stagePosition("loader.ecureuil.corde");
   EXPECT_TRUE(near(h.pixel(rope.x, (rope.y + box.y) / 2), 0xD8B27A, 16));
   EXPECT_TRUE(dark(h.pixel(rope.x + 20, (rope.y + box.y) / 2)));
@@ -158,23 +158,17 @@ TEST(ShellSnapshot, Preloader) {
   EXPECT_GT(whitePixels(h, 300, 30, 200, 36), 40);
   const platform::Point legend = h.stagePosition("loader.ecureuil.loading.legende");
   EXPECT_GT(lightPixels(h, legend.x + 150, legend.y, 100, 24), 20);
-  // Title, subtitle, the percentage on the box and the legend read whole. The percentage's
-  // white stands at 3.2:1 against the wood, below the 4.5:1 of the other texts: it is held to
-  // 3:1 here, so that it gets no fainter.
+  // Title, subtitle, the percentage on the box and the legend read whole, each at 4.5:1 at
+  // least against what lies under it (the percentage against the wood).
   TextAudit audit(h);
-  ReadingRules rules;
-  rules.ownMinContrast = [](const SeenText& t) -> std::optional<double> {
-    if (t.path.ends_with("caisse.pc")) return 3.0;
-    return std::nullopt;
-  };
-  const auto seen = expectReadable(audit, "the preloader", rules);
+  const auto seen = expectReadable(audit, "the preloader");
   expectShown(seen, {"Quantorix", "Units, constants and elements", "63%", "rendering..."},
               "the preloader");
 
   h.drain();
   ASSERT_TRUE(h.render(Harness::snapshotDir() / "shell_handover.png"));
   // The main object covers the scene once it is revealed.
-  EXPECT_FALSE(near(h.pixel(box.x - 28, box.y + 20), 0xB9844F, 16));
+  EXPECT_FALSE(near(h.pixel(box.x - 28, box.y + 20), screens::look::kSceneWood, 16));
   // What shows is the menu, whole; nothing of the scene shows through.
   const auto menu = expectReadable(audit, "the menu after the handover");
   expectShown(menu, menuTexts(), "the menu after the handover");
