@@ -547,8 +547,8 @@ mc_converter_12::mc_converter_12(const TextMetrics& metrics)
     : Clip(std::string(kInstanceName)), view_(drawScreen(*this, metrics)) {}
 
 // The main object draws its converter screen through the common entry of the tool screens.
-std::unique_ptr<Clip> drawConverterScreen(const TextMetrics& metrics) {
-  return std::make_unique<mc_converter_12>(metrics);
+mc_converter_12& drawConverterScreen(LayerStack& drawing, const TextMetrics& metrics) {
+  return drawing.add(std::make_unique<mc_converter_12>(metrics));
 }
 
 }  // namespace qx::screens

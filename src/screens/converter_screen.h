@@ -14,6 +14,7 @@
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 #include "platform/display/text_metrics.h"
+#include "screens/layer_stack.h"
 
 namespace qx::screens {
 
@@ -124,5 +125,8 @@ class mc_converter_12 : public platform::Clip {
  private:
   ConverterView view_;
 };
+
+// Draws the converter screen on top of the drawing's layers; the screen carries its own view.
+mc_converter_12& drawConverterScreen(LayerStack& drawing, const platform::TextMetrics& metrics);
 
 }  // namespace qx::screens

@@ -1,6 +1,6 @@
 // The three tool screens of the main object, each an opaque full-screen clip with a heading.
 // Stacked periodic table, converter, constants from the bottom, each covers the ones below
-// (the periodic table and the constants screen: screens/periodic_screen.h, constants_screen.h).
+// (their builders: screens/periodic_screen.h, converter_screen.h, constants_screen.h).
 #pragma once
 
 #include <memory>
@@ -10,8 +10,6 @@
 #include "platform/display/text_metrics.h"
 
 namespace qx::screens {
-
-std::unique_ptr<platform::Clip> drawConverterScreen(const platform::TextMetrics& metrics);
 
 // What every tool screen starts from: the clip, its opaque background `fond` and its heading
 // `titre` centred at the top.

@@ -20,7 +20,7 @@ MainModuleLoader::MainModuleLoader(const platform::Services& services) : service
   steps_ = {
       [this] { drawing_.add(screens::drawBackdrop()); },
       [this, m] { drawing_.periodic.emplace(screens::drawPeriodicScreen(drawing_, *m)); },
-      [this, m] { drawing_.add(screens::drawConverterScreen(*m)); },
+      [this, m] { drawing_.converter = &screens::drawConverterScreen(drawing_, *m); },
       [this, m] { drawing_.constants.emplace(screens::drawConstantsScreen(drawing_, *m)); },
       [this, m] { drawing_.menu.emplace(screens::drawMenu(drawing_, *m)); },
       [this, m] { drawing_.detail.emplace(screens::drawDetailCard(drawing_, *m)); },

@@ -13,13 +13,6 @@ using platform::EventType;
 
 namespace {
 
-template <class T>
-T* drawn(const DisplayObject& root, const char* name) {
-  auto* o = dynamic_cast<T*>(root.childByName(name));
-  if (!o) throw std::logic_error(std::string("the main screen has no drawn control ") + name);
-  return o;
-}
-
 // A screen that the drawing lacks is a fault of the build: the main object is not made.
 template <class View>
 const View& drawnView(const std::optional<View>& view, const char* screen) {
@@ -40,8 +33,9 @@ Quantorix::Quantorix(const platform::Services& services, screens::MainDrawing dr
       services_(services) {
   for (auto& layer : drawing.layers) addChild(std::move(layer));
   mc_periodic = &periodicView_.mc_periodic;
-  mc_converter = drawn<Clip>(*this, "mc_converter");
-  converterView_ = &drawn<screens::mc_converter_12>(*this, "mc_converter")->view();
+  if (!drawing.converter) throw std::logic_error("the main screen has no drawn converter screen");
+  mc_converter = drawing.converter;
+  converterView_ = &drawing.converter->view();
   mc_constants = &constantsView_.mc_constants;
   detail = &detailView_.detail;
   unitInf = &arrowsView_.unitInf;
