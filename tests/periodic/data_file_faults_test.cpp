@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "harness/strict_utf8.h"
 #include "periodic/data/element_columns.h"
 #include "periodic_fixture.h"
 
@@ -14,25 +15,6 @@ namespace qx::test {
 namespace {
 
 namespace column = periodic::column;
-
-// Well-formed UTF-8, checked on its own terms.
-bool validUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    std::uint32_t c = len == 1 ? b : b & (0x7Fu >> len);
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto n = static_cast<unsigned char>(s[i + k]);
-      if ((n & 0xC0) != 0x80) return false;
-      c = (c << 6) | (n & 0x3Fu);
-    }
-    constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kMin[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
 
 // The app started on an application folder with its own element data file, in the periodic
 // table.

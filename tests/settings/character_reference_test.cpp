@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "harness/strict_utf8.h"
 #include "platform/services/device.h"
 #include "settings/document_reader.h"
 #include "settings/document_writer.h"
@@ -16,32 +17,7 @@ namespace {
 
 constexpr std::string_view kFffd = "\xEF\xBF\xBD";
 
-// Decodes UTF-8 on its own terms; nothing when the bytes are not well-formed UTF-8.
-std::optional<std::vector<std::uint32_t>> decode(std::string_view s) {
-  std::vector<std::uint32_t> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return std::nullopt;
-    std::uint32_t c = len == 1 ? b : b & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
-      const auto n = static_cast<unsigned char>(s[i + k]);
-      if ((n & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (n & 0x3F);
-    }
-    static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kMin[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    out.push_back(c);
-    i += len;
-  }
-  return out;
-}
-
-// The Char production of XML 1.0.
-bool xmlChar(std::uint32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
+using qx::test::xmlChar;
 
 std::size_t count(std::string_view s, std::string_view part) {
   std::size_t n = 0;
@@ -84,7 +60,7 @@ TEST_P(CharacterReference, ReadsOnceAsItsCharacterOrOneReplacementAndWritesBackT
   EXPECT_EQ(first.converter.list_key_user[0][0].name, expected);
 
   const std::string written = write_document(first);
-  auto chars = decode(written);
+  auto chars = qx::test::decodeUtf8(written);
   ASSERT_TRUE(chars) << "the document written is no valid UTF-8";
   for (std::uint32_t c : *chars) EXPECT_TRUE(xmlChar(c)) << std::hex << "U+" << c;
   EXPECT_EQ(count(written, kFffd), 2 * count(GetParam().reads, kFffd));
@@ -118,7 +94,7 @@ TEST(DocumentWriter, TextThatNeverCameFromADocumentIsWrittenFitForOne) {
   s.converter.list_key_user[0] = {{"a\x18" "b\xFF" "c\xED\xA0\x80" "d", "1\x01"}};
   s.language = "x\x7Fy\x0B";
   const std::string written = write_document(s);
-  auto chars = decode(written);
+  auto chars = qx::test::decodeUtf8(written);
   ASSERT_TRUE(chars);
   for (std::uint32_t c : *chars) EXPECT_TRUE(xmlChar(c)) << std::hex << "U+" << c;
   platform::Log log(false);
