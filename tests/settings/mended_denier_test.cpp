@@ -19,21 +19,7 @@ constexpr std::size_t kUser = 29;
 const std::string kTex = "Tex [tex](weight of yarn in g per kilometer)";
 const UserRefUnit kMendedDenier{"Count Denier [den]", "0.1111111111111111", kTex, "multiply"};
 
-class MendedDenier : public ::testing::Test {
- protected:
-  SettingsDocument doc(const std::string& text) {
-    auto d = parse_document(text, log);
-    EXPECT_TRUE(d) << text;
-    return d.value_or(SettingsDocument{});
-  }
-  void mergeUser(const std::string& children) {
-    merge_config(state, doc(rootWith(children)), shipped, log);
-  }
-
-  platform::Log log{false};
-  SettingsDocument shipped = doc(shippedDefault());
-  SettingsState state;
-};
+using MendedDenier = MergeRig;
 
 TEST_F(MendedDenier, TheShippedDenierIsANinthOfATex) {
   ASSERT_TRUE(std::find(shipped.userRefUnits.begin(), shipped.userRefUnits.end(),

@@ -52,16 +52,8 @@ std::string userCategoryAfterAnAddition() {
          "</UserUnit_user>";
 }
 
-class MergeRows : public ::testing::Test {
+class MergeRows : public MergeRig {
  protected:
-  SettingsDocument doc(const std::string& text) {
-    auto d = parse_document(text, log);
-    EXPECT_TRUE(d) << text;
-    return d.value_or(SettingsDocument{});
-  }
-  void mergeUser(const std::string& children) {
-    merge_config(state, doc(rootWith(children)), shipped, log);
-  }
   const UserRefUnit& userRecord(int row) const {
     return state.converter.list_user_user.at(static_cast<std::size_t>(row));
   }
@@ -69,10 +61,6 @@ class MergeRows : public ::testing::Test {
     return state.converter.list_key_user[kLength].at(static_cast<std::size_t>(row - kLengthUnits))
         .name;
   }
-
-  platform::Log log{false};
-  SettingsDocument shipped = doc(shippedDefault());
-  SettingsState state;
 };
 
 TEST_F(MergeRows, AUserCategoryPairFollowsItsRecordsPastTheShippedOnes) {

@@ -18,26 +18,7 @@ using engine::UserUnit;
 constexpr std::size_t kLength = 0, kMass = 11, kTemperature = 18, kFuel = 23, kUser = 29;
 const std::string kTex = "Tex [tex](weight of yarn in g per kilometer)";
 
-class Merge : public ::testing::Test {
- protected:
-  SettingsDocument doc(const std::string& text) {
-    auto d = parse_document(text, log);
-    EXPECT_TRUE(d) << text;
-    return d.value_or(SettingsDocument{});
-  }
-  // Merges a user document (children of root) over the shipped default.
-  void mergeUser(const std::string& children) {
-    merge_config(state, doc(rootWith(children)), shipped, log);
-  }
-  bool logged(const std::string& part) const {
-    return std::any_of(log.lines().begin(), log.lines().end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-
-  platform::Log log{false};
-  SettingsDocument shipped = doc(shippedDefault());
-  SettingsState state;
-};
+using Merge = MergeRig;
 
 TEST_F(Merge, DefaultWithItselfGivesTheShippedState) {
   merge_config(state, shipped, shipped, log);

@@ -21,16 +21,8 @@ constexpr std::size_t kLength = 0, kMass = 11;
 const std::string kTex = "Tex [tex](weight of yarn in g per kilometer)";
 const UserRefUnit kNeB{"English Cotton Count [NeB]", "591", kTex, "divide"};
 
-class RemovedUnits : public ::testing::Test {
+class RemovedUnits : public MergeRig {
  protected:
-  SettingsDocument doc(const std::string& text) {
-    auto d = parse_document(text, log);
-    EXPECT_TRUE(d) << text;
-    return d.value_or(SettingsDocument{});
-  }
-  void mergeUser(const std::string& children) {
-    merge_config(state, doc(rootWith(children)), shipped, log);
-  }
   // The state of a first start.
   void firstStart() { merge_config(state, shipped, shipped, log); }
   bool hasLength(const std::string& name) const {
@@ -41,14 +33,6 @@ class RemovedUnits : public ::testing::Test {
     const auto& l = state.converter.list_user_user;
     return std::find(l.begin(), l.end(), r) != l.end();
   }
-  bool logged(const std::string& part) const {
-    return std::any_of(log.lines().begin(), log.lines().end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-
-  platform::Log log{false};
-  SettingsDocument shipped = doc(shippedDefault());
-  SettingsState state;
 };
 
 TEST_F(RemovedUnits, OnlyShippedUnitsAreRecordedOnceUnderTheShippedVersion) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "platform/services/key_value_store.h"
 #include "platform/services/services.h"
 #include "settings/document_reader.h"
+#include "settings/merge.h"
 #include "settings/settings_controller.h"
 #include "settings/settings_state.h"
 
@@ -55,6 +57,28 @@ inline std::vector<std::string> splitLines(const std::string& text) {
 inline std::string rootWith(const std::string& children) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><root>" + children + "</root>";
 }
+
+// The start-up merge on its own: documents read from texts, merged over the shipped default.
+class MergeRig : public ::testing::Test {
+ protected:
+  SettingsDocument doc(const std::string& text) {
+    auto d = parse_document(text, log);
+    EXPECT_TRUE(d) << text;
+    return d.value_or(SettingsDocument{});
+  }
+  // Merges a user document (children of root) over the shipped default.
+  void mergeUser(const std::string& children) {
+    merge_config(state, doc(rootWith(children)), shipped, log);
+  }
+  bool logged(const std::string& part) const {
+    return std::any_of(log.lines().begin(), log.lines().end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+
+  platform::Log log{false};
+  SettingsDocument shipped = doc(shippedDefault());
+  SettingsState state;
+};
 
 class TempDir {
  public:
