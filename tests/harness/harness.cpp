@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "shell/application.h"
@@ -269,6 +271,17 @@ Rgb Harness::pixel(double x, double y) const {
 fs::path Harness::snapshotDir() {
   if (const char* d = std::getenv("QX_SNAPSHOT_DIR"); d && *d) return d;
   return fs::current_path() / "snapshots";
+}
+
+void storeLanguage(Harness& h, const std::string& language) {
+  std::ifstream in(std::filesystem::path(QX_SOURCE_DIR) / "config" / "Quantorix.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string doc = text.str();
+  const std::string from = "<language>UK</language>";
+  doc.replace(doc.find(from), from.size(), "<language>" + language + "</language>");
+  std::filesystem::create_directories(h.documentsDir() / "config");
+  std::ofstream(h.documentsDir() / "config" / "Quantorix.xml", std::ios::binary) << doc;
 }
 
 }  // namespace qx::test

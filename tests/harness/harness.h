@@ -140,4 +140,7 @@ class Harness {
   std::unique_ptr<shell::Application> app_;
 };
 
+// The shipped settings with another language, stored as the user's file before start-up.
+void storeLanguage(Harness& h, const std::string& language);
+
 }  // namespace qx::test

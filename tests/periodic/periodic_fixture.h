@@ -74,17 +74,6 @@ class AppFolder {
   std::filesystem::path root_;
 };
 
-// The shipped settings with another language, stored as the user's file before start-up.
-inline void storeLanguage(Harness& h, const std::string& language) {
-  std::ifstream in(std::filesystem::path(QX_SOURCE_DIR) / "config" / "Quantorix.xml");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string doc = text.str();
-  const std::string from = "<language>UK</language>";
-  doc.replace(doc.find(from), from.size(), "<language>" + language + "</language>");
-  std::filesystem::create_directories(h.documentsDir() / "config");
-  std::ofstream(h.documentsDir() / "config" / "Quantorix.xml", std::ios::binary) << doc;
-}
 
 // Paths of a tile's parts and of the zoom box's.
 inline std::string tile(const std::string& name) { return "mc_periodic." + name; }

@@ -20,17 +20,6 @@
 
 namespace qx::test {
 
-// The user's settings: the shipped ones with another language.
-inline void writeSettingsWithLanguage(Harness& h, const std::string& language) {
-  std::ifstream in(std::filesystem::path(QX_SOURCE_DIR) / "config" / "Quantorix.xml");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string doc = text.str();
-  const std::string from = "<language>UK</language>";
-  doc.replace(doc.find(from), from.size(), "<language>" + language + "</language>");
-  std::filesystem::create_directories(h.documentsDir() / "config");
-  std::ofstream(h.documentsDir() / "config" / "Quantorix.xml", std::ios::binary) << doc;
-}
 
 inline const char* const kLanguages[] = {"UK", "FR", "DE", "IT", "SP"};
 
@@ -38,7 +27,7 @@ class WalkTest : public ::testing::Test {
  protected:
   explicit WalkTest(HarnessOptions options = {}) : h(std::move(options)) {}
   void SetUp() override {
-    if (language() != "UK") writeSettingsWithLanguage(h, language());
+    if (language() != "UK") storeLanguage(h, language());
     h.start();
   }
   // The language of the settings the app starts with.

@@ -195,7 +195,7 @@ class MenuCaption : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(MenuCaption, FollowsTheLanguageOfTheSettings) {
   Harness h;
-  writeUserSettingsWithLanguage(h, GetParam().language);
+  storeLanguage(h, GetParam().language);
   h.start();
   ASSERT_EQ(h.main().config.language, GetParam().language);
   EXPECT_EQ(h.text("reglede3.legende"), GetParam().caption);

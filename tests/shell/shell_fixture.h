@@ -43,16 +43,5 @@ inline bool within(const platform::DisplayObject* o, const platform::DisplayObje
   return false;
 }
 
-// The shipped default settings with the language replaced, stored as the user's file.
-inline void writeUserSettingsWithLanguage(Harness& h, const std::string& language) {
-  std::ifstream in(std::filesystem::path(QX_SOURCE_DIR) / "config" / "Quantorix.xml");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string doc = text.str();
-  const std::string from = "<language>UK</language>";
-  doc.replace(doc.find(from), from.size(), "<language>" + language + "</language>");
-  std::filesystem::create_directories(h.documentsDir() / "config");
-  std::ofstream(h.documentsDir() / "config" / "Quantorix.xml", std::ios::binary) << doc;
-}
 
 }  // namespace qx::test
