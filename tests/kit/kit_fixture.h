@@ -81,4 +81,26 @@ struct TapRecorder {
   }
 };
 
+// A 350 x 381 overlay at the stage's origin with one list page of white rows on grey, 335
+// high below the bar, its chosen row in amber; its taps are recorded.
+class OneListFixture : public KitFixture {
+ protected:
+  static constexpr platform::Rgb kAmber = 0xFFCC00;
+  static constexpr const char* kList =
+      R"(gapV="10" gapH="10" colour="#FFFFFF" lines="true" highlightPressed="true" showPressed="true" background="#CCCCCC,#FFFFFF")";
+
+  void SetUp() override {
+    kit.setHighlightColour(kAmber);
+    container = &mainObject.make<platform::DisplayObject>("overlay");
+    ASSERT_TRUE(kit.build(*container, oneListLayout(kList), 350, 381)) << kit.lastError();
+    list = kit.findAs<platform::ui::ListView>("items");
+    ASSERT_NE(list, nullptr);
+    taps.listen(*list);
+  }
+
+  platform::DisplayObject* container = nullptr;
+  platform::ui::ListView* list = nullptr;
+  TapRecorder taps;
+};
+
 }  // namespace qx::test

@@ -11,21 +11,8 @@ namespace {
 using namespace qx::platform;
 using platform::ui::ListView;
 
-constexpr Rgb kAmber = 0xFFCC00;
-constexpr const char* kList =
-    R"(gapV="10" gapH="10" colour="#FFFFFF" lines="true" highlightPressed="true" showPressed="true" background="#CCCCCC,#FFFFFF")";
-
-// A 350 x 381 overlay with one list page (335 high below the bar) at the stage's origin.
-class ListViewTest : public KitFixture {
+class ListViewTest : public OneListFixture {
  protected:
-  void SetUp() override {
-    kit.setHighlightColour(kAmber);
-    container = &mainObject.make<DisplayObject>("overlay");
-    ASSERT_TRUE(kit.build(*container, oneListLayout(kList), 350, 381)) << kit.lastError();
-    list = kit.findAs<ListView>("items");
-    ASSERT_NE(list, nullptr);
-    taps.listen(*list);
-  }
   void fill(int rows) {
     list->setData(numberedRows(rows, 16));
     list->relayout();
@@ -45,9 +32,6 @@ class ListViewTest : public KitFixture {
     tap(p.x, p.y);
   }
 
-  DisplayObject* container = nullptr;
-  ListView* list = nullptr;
-  TapRecorder taps;
 };
 
 TEST_F(ListViewTest, PressPaintsTheBandAtOnceAndReleaseReportsTheRow) {

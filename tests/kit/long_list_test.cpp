@@ -12,22 +12,13 @@ namespace {
 using namespace qx::platform;
 using platform::ui::ListView;
 
-constexpr Rgb kAmber = 0xFFCC00;
-constexpr const char* kList =
-    R"(gapV="10" gapH="10" colour="#FFFFFF" lines="true" highlightPressed="true" showPressed="true" background="#CCCCCC,#FFFFFF")";
-
-// A 350 x 381 overlay with one list page (335 high below the bar), its window as the unit
-// selector's.
-class LongList : public KitFixture {
+// The one-list overlay with its window as the unit selector's.
+class LongList : public OneListFixture {
  protected:
   void SetUp() override {
-    kit.setHighlightColour(kAmber);
-    container = &mainObject.make<DisplayObject>("overlay");
-    ASSERT_TRUE(kit.build(*container, oneListLayout(kList), 350, 381)) << kit.lastError();
-    list = kit.findAs<ListView>("items");
+    OneListFixture::SetUp();
     ASSERT_NE(list, nullptr);
     list->setVisibleWindow(350, 335);
-    taps.listen(*list);
   }
   void fill(int rows, const std::string& stem = "row ") {
     list->setData(numberedRows(rows, 18, stem));
@@ -59,9 +50,6 @@ class LongList : public KitFixture {
     return out;
   }
 
-  DisplayObject* container = nullptr;
-  ListView* list = nullptr;
-  TapRecorder taps;
 };
 
 TEST_F(LongList, AHundredThousandRowsDrawOnlyThoseNearTheWindow) {
