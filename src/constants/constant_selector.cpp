@@ -7,14 +7,14 @@
 #include "constants/constant_rows.h"
 #include "constants/table/mat_constantes.h"
 #include "converter/engine/number_text.h"
-#include "screens/constants_texts.h"
+#include "constants/constants_texts.h"
 #include "screens/overlay_builder.h"
 #include "screens/selector_layouts.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
-namespace texts = screens::constants_texts;
+namespace texts = constants::texts;
 using platform::Event;
 using screens::SelectorLayouts;
 

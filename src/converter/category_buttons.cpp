@@ -19,7 +19,7 @@ void Quantorix::b_unit_UP(Event& e) {
 
 void Quantorix::b_selected(DisplayObject& button) {
   const auto& categories = converterView().categories;
-  for (const screens::CategoryButton& b : categories) b.fond.setTint(screens::look::kOtherCategory);
+  for (const converter::CategoryButton& b : categories) b.fond.setTint(screens::look::kOtherCategory);
   // The buttons stand in the order of the category keys.
   const auto chosen = std::find_if(categories.begin(), categories.end(),
                                    [&](const auto& b) { return &b.button == &button; });

@@ -61,7 +61,7 @@ void Quantorix::fitNumberField(TextField& field) {
 }
 
 void Quantorix::convertFields(const std::string& key, int inputRow, int outputRow, bool forward) {
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   TextField& entry = forward ? v.input_number : v.output_number;
   TextField& result = forward ? v.output_number : v.input_number;
   const std::size_t entryBase = forward ? conv.index_base_input : conv.index_base_output;
@@ -120,7 +120,7 @@ void Quantorix::output_number_CHANGE(Event&) {
 }
 
 void Quantorix::cycleBase(bool input) {
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   TextField& field = input ? v.input_number : v.output_number;
   std::size_t& base = input ? conv.index_base_input : conv.index_base_output;
   double& value = input ? conv.input_number_DEC : conv.output_number_DEC;

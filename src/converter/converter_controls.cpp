@@ -8,14 +8,14 @@ namespace qx::shell {
 using platform::EventType;
 using platform::TextField;
 
-const screens::ConverterView& Quantorix::converterView() const { return *converterView_; }
+const converter::ConverterView& Quantorix::converterView() const { return *converterView_; }
 
 void Quantorix::converterLog(const std::string& line) const {
   if (services_.log) services_.log->debug(line);
 }
 
 void Quantorix::wireCategoryButtons(bool on) {
-  for (const screens::CategoryButton& b : converterView().categories) {
+  for (const converter::CategoryButton& b : converterView().categories) {
     if (on) {
       b.button.addEventListener(EventType::MouseUp, this, &Quantorix::b_unit_UP);
     } else {
@@ -25,7 +25,7 @@ void Quantorix::wireCategoryButtons(bool on) {
 }
 
 void Quantorix::setConverterDirection(bool forward) {
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   TextField& input = v.input_number;
   TextField& output = v.output_number;
   TextField& entry = forward ? input : output;
@@ -48,12 +48,12 @@ void Quantorix::setConverterDirection(bool forward) {
 }
 
 TextField& Quantorix::entryNumberField() const {
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   return conv.input_to_output ? v.input_number : v.output_number;
 }
 
 TextField& Quantorix::resultNumberField() const {
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   return conv.input_to_output ? v.output_number : v.input_number;
 }
 

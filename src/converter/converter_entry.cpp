@@ -11,7 +11,7 @@ using platform::EventType;
 
 void Quantorix::init_converter() {
   config.current_tool = Tool::Converter;
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   interdire_navigation();
   unitSup->setVisible(true);
   unitInf->setVisible(true);

@@ -14,7 +14,7 @@ using platform::DisplayObject;
 using platform::Event;
 using platform::EventType;
 using platform::TextField;
-using screens::KeypadKey;
+using converter::KeypadKey;
 namespace texts = converter::texts;
 
 namespace {
@@ -42,7 +42,7 @@ void Quantorix::setupKeypad() {
   auto character = [&](const KeypadKey& key) {
     wire(key, &Quantorix::chiffreC_UP, &Quantorix::chiffreC_OVER, &Quantorix::chiffreC_OUT);
   };
-  const screens::KeypadView& pad = converterView().numpad;
+  const converter::KeypadView& pad = converterView().numpad;
   for (std::size_t i = 0; i < texts::kKeyTexts.size(); ++i) {
     const KeypadKey& key = pad.chiffre[i];
     key.chiffre.setText(std::string(texts::kKeyTexts[i]));
@@ -67,7 +67,7 @@ void Quantorix::setupKeypad() {
 const KeypadKey* Quantorix::keypadKey(const Event& e) const {
   const DisplayObject* target = e.currentObject();
   if (!target) return nullptr;
-  const screens::KeypadView& pad = converterView().numpad;
+  const converter::KeypadView& pad = converterView().numpad;
   for (const KeypadKey& key : pad.chiffre) {
     if (&key.key == target) return &key;
   }
@@ -98,7 +98,7 @@ void Quantorix::enter_OVER(Event& e) { keyOver(e); }
 void Quantorix::enter_OUT(Event& e) { keyOut(e); }
 
 void Quantorix::showKeypad(bool shown) {
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   v.numpad.clip.setVisible(shown);
   // The hint lies under the keypad: hidden with it shown, it costs nothing to paint.
   v.keypad_hint.setVisible(!shown);
@@ -179,7 +179,7 @@ void Quantorix::force_conversion() {
 }
 
 void Quantorix::input_output_SELECT(Event& e) {
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   TextField* field = nullptr;
   for (TextField* f : {&v.input_number, &v.output_number}) {
     if (f == e.currentObject()) field = f;
@@ -193,8 +193,8 @@ void Quantorix::input_output_SELECT(Event& e) {
     fitNumberField(*field);
   }
   if (field == &entryNumberField()) {
-    v.numpad.clip.setPosition(screens::mc_converter_12::kKeypadX,
-                              screens::mc_converter_12::kKeypadY);
+    v.numpad.clip.setPosition(converter::mc_converter_12::kKeypadX,
+                              converter::mc_converter_12::kKeypadY);
     showKeypad(true);
   }
 }

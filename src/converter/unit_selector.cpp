@@ -151,7 +151,7 @@ void Quantorix::restoreSavedRows(std::size_t category) {
   }
   c.index_output = checked(c.index_key_output[category], out.rowCount(), "output");
 
-  const screens::ConverterView& v = converterView();
+  const converter::ConverterView& v = converterView();
   if (const auto* row = rowAt(in, c.index_input)) setUnitButtonText(v.b_input, row->label2);
   // No output unit to name on an empty output page.
   const auto* output = rowAt(out, c.index_output);
@@ -162,7 +162,7 @@ void Quantorix::restoreSavedRows(std::size_t category) {
   out.setCurrentRow(c.index_output);
 }
 
-void Quantorix::setUnitButtonText(const screens::CaptionButton& button, const std::string& text) {
+void Quantorix::setUnitButtonText(const converter::CaptionButton& button, const std::string& text) {
   button.texte.setText(text);
   adjust_textfield_size(button.texte, kButtonLargest, kButtonSmallest, kButtonLimit, true);
 }

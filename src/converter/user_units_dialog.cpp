@@ -29,7 +29,7 @@ void setText(TextField& field, std::string_view text) { field.setText(std::strin
 }  // namespace
 
 void Quantorix::showUserUnitMessage(std::string_view text) {
-  const screens::MessageBoxView& box = converterView().b_msgbox;
+  const converter::MessageBoxView& box = converterView().b_msgbox;
   box.clip.setVisible(true);
   setText(box.legende, text);
   box.b_ok.addEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
@@ -48,7 +48,7 @@ void Quantorix::wireMessageBoxKeys() {
 }
 
 void Quantorix::b_close_msgbox(Event&) {
-  const screens::MessageBoxView& box = converterView().b_msgbox;
+  const converter::MessageBoxView& box = converterView().b_msgbox;
   box.b_ok.removeEventListener(EventType::MouseUp, this, &Quantorix::b_close_msgbox);
   box.clip.setVisible(false);
 }
@@ -56,7 +56,7 @@ void Quantorix::b_close_msgbox(Event&) {
 void Quantorix::add_unit() {
   const auto category = engine::categoryIndex(config.converter.current_unit);
   if (!category) return;
-  const screens::UserUnitDialogView& d = converterView().UI_add_unit;
+  const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   d.b_onglet_add.sub_onglet.setTint(look::kActiveTab);
   d.b_onglet_remove.sub_onglet.setTint(look::kInactiveTab);
   setArrowsLive(false);
@@ -136,7 +136,7 @@ void Quantorix::b_add_unit_UP(Event&) {
   auto& c = config.converter;
   const auto category = engine::categoryIndex(c.current_unit);
   if (!category) return;
-  const screens::UserUnitDialogView& d = converterView().UI_add_unit;
+  const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   const std::string name = d.new_unit_name_value.text();
   const std::string value = d.new_unit_value_value.text();
   const std::string reference = d.new_category_name_value.text();
@@ -162,7 +162,7 @@ void Quantorix::b_add_unit_UP(Event&) {
 void Quantorix::b_close_UP(Event&) { add_unit_close(); }
 
 void Quantorix::add_unit_close() {
-  const screens::UserUnitDialogView& d = converterView().UI_add_unit;
+  const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   d.clip.setVisible(false);
   conv.areUnitListsCreated = false;
   if (const auto category = engine::categoryIndex(config.converter.current_unit)) {

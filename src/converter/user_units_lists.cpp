@@ -73,7 +73,7 @@ void Quantorix::goCloseRef(Event&) {
 void Quantorix::remove_unit() {
   const auto category = engine::categoryIndex(config.converter.current_unit);
   if (!category) return;
-  const screens::UserUnitDialogView& d = converterView().UI_add_unit;
+  const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   d.b_onglet_add.sub_onglet.setTint(look::kInactiveTab);
   d.b_onglet_remove.sub_onglet.setTint(look::kActiveTab);
   d.clip.setVisible(true);

@@ -7,9 +7,9 @@
 
 namespace qx::periodic {
 
-CardFields bindCardFields(const screens::DetailCardView& card) {
+CardFields bindCardFields(const periodic::DetailCardView& card) {
   return screens::arrayOf<kCardTexts.size()>([&](std::size_t i) {
-    for (const screens::CardTextView& drawn : card.texts) {
+    for (const periodic::CardTextView& drawn : card.texts) {
       if (drawn.text.name() == kCardTexts[i]) return drawn;
     }
     throw std::logic_error(std::string("the detail card has no text ") + kCardTexts[i]);

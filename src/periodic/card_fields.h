@@ -5,14 +5,14 @@
 #include <array>
 
 #include "periodic/card_text.h"
-#include "screens/detail_card.h"
+#include "periodic/detail_card.h"
 
 namespace qx::periodic {
 
 // cardFields[i] is the text named kCardTexts[i], with its band.
-using CardFields = std::array<screens::CardTextView, kCardTexts.size()>;
+using CardFields = std::array<periodic::CardTextView, kCardTexts.size()>;
 
 // Throws std::logic_error naming the first text of kCardTexts that the card lacks.
-CardFields bindCardFields(const screens::DetailCardView& card);
+CardFields bindCardFields(const periodic::DetailCardView& card);
 
 }  // namespace qx::periodic

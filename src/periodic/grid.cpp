@@ -9,7 +9,7 @@
 #include "platform/display/text_field.h"
 #include "platform/services/device.h"
 #include "screens/look.h"
-#include "screens/periodic_screen.h"
+#include "periodic/periodic_screen.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
@@ -39,12 +39,12 @@ void colour(TextField& field, platform::Rgb c) {
 void fitTileName(TextField& nom, double scale) {
   if (nom.length() == 0) return;
   const double room = nom.boxWidth() - 2 * TextField::kGutter;
-  double shown = screens::kTileNameLargest;
-  for (; shown > screens::kTileNameSmallest; shown -= screens::kTileNameStep) {
+  double shown = periodic::kTileNameLargest;
+  for (; shown > periodic::kTileNameSmallest; shown -= periodic::kTileNameStep) {
     nom.setTextFormat(platform::TextFormat::ofSize(shown / scale));
     if (nom.textWidth() <= room) return;
   }
-  nom.setTextFormat(platform::TextFormat::ofSize(screens::kTileNameSmallest / scale));
+  nom.setTextFormat(platform::TextFormat::ofSize(periodic::kTileNameSmallest / scale));
 }
 
 void setZoomText(TextField& field, const std::string& text) {
@@ -52,8 +52,8 @@ void setZoomText(TextField& field, const std::string& text) {
 }
 
 // The tile that carries a handler, among the drawn ones.
-const screens::TileView* tileOf(const screens::PeriodicView& screen, const DisplayObject* o) {
-  for (const screens::TileView& tile : screen.tiles) {
+const periodic::TileView* tileOf(const periodic::PeriodicView& screen, const DisplayObject* o) {
+  for (const periodic::TileView& tile : screen.tiles) {
     if (&tile.tile == o) return &tile;
   }
   return nullptr;
@@ -81,7 +81,7 @@ platform::Rgb symbolColour(const utils::Text& state) {
 
 }  // namespace
 
-void Quantorix::initKsmall(const screens::TileView& tile, std::int32_t k) {
+void Quantorix::initKsmall(const periodic::TileView& tile, std::int32_t k) {
   if (k < 1 || static_cast<std::size_t>(k) > elements.size()) return;
   const utils::element& r = elements[static_cast<std::size_t>(k - 1)];
   TextField& symbole = tile.symbole;
@@ -113,7 +113,7 @@ void Quantorix::initKsmall(const screens::TileView& tile, std::int32_t k) {
 
 void Quantorix::mouse_over(std::int32_t k) {
   if (k < 1 || static_cast<std::size_t>(k) >= table.size()) return;
-  const screens::ZoomView& zoom = periodicView_.zoom;
+  const periodic::ZoomView& zoom = periodicView_.zoom;
   zoom.zoom.gotoAndStop(k > periodic::kLastLargeSymbol ? 2 : 1);
   const periodic::Row& line = table[static_cast<std::size_t>(k)];
   namespace column = periodic::column;
@@ -126,7 +126,7 @@ void Quantorix::mouse_over(std::int32_t k) {
 }
 
 void Quantorix::elt_over(Event& e) {
-  if (const screens::TileView* tile = tileOf(periodicView_, e.currentObject()))
+  if (const periodic::TileView* tile = tileOf(periodicView_, e.currentObject()))
     mouse_over(periodic::fieldToInt32(tile->numero.text()));
 }
 

@@ -1,6 +1,7 @@
 // The three tool screens of the main object, each an opaque full-screen clip with a heading.
 // Stacked periodic table, converter, constants from the bottom, each covers the ones below
-// (their builders: screens/periodic_screen.h, converter_screen.h, constants_screen.h).
+// (their builders: periodic/periodic_screen.h, converter/converter_screen.h,
+// constants/constants_screen.h).
 #pragma once
 
 #include <memory>

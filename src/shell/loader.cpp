@@ -5,13 +5,13 @@
 #include <string>
 
 #include "converter/engine/rounding.h"
-#include "screens/preloader_scene.h"
-#include "screens/preloader_texts.h"
+#include "shell/preloader_scene.h"
+#include "shell/preloader_texts.h"
 #include "shell/quantorix.h"
 
 namespace qx::shell {
 
-namespace texts = screens::preloader_texts;
+namespace texts = shell::preloader_texts;
 using platform::DisplayObject;
 using platform::Event;
 using platform::EventType;
@@ -27,7 +27,7 @@ constexpr double kBoxLow = 5, kBoxRise = 125;
 
 
 QX_Loader::QX_Loader(const platform::Services& services) : Clip("loader") {
-  const screens::PreloaderSceneView scene = screens::drawPreloaderScene(*this, *services.metrics);
+  const shell::PreloaderSceneView scene = shell::drawPreloaderScene(*this, *services.metrics);
   titre = &scene.titre;
   ecureuil = &scene.ecureuil;
   cage = &scene.cage;

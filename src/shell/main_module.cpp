@@ -1,10 +1,10 @@
 #include "shell/main_module.h"
 
 #include "platform/runtime/event_loop.h"
-#include "screens/arrows.h"
+#include "shell/arrows.h"
 #include "screens/backdrop.h"
-#include "screens/detail_card.h"
-#include "screens/menu_screen.h"
+#include "periodic/detail_card.h"
+#include "shell/menu_screen.h"
 #include "screens/tool_screens.h"
 #include "shell/quantorix.h"
 
@@ -19,12 +19,12 @@ MainModuleLoader::MainModuleLoader(const platform::Services& services) : service
   // the menu's controls, the detail card and the arrows above every screen.
   steps_ = {
       [this] { drawing_.add(screens::drawBackdrop()); },
-      [this, m] { drawing_.periodic.emplace(screens::drawPeriodicScreen(drawing_, *m)); },
-      [this, m] { drawing_.converter = &screens::drawConverterScreen(drawing_, *m); },
-      [this, m] { drawing_.constants.emplace(screens::drawConstantsScreen(drawing_, *m)); },
-      [this, m] { drawing_.menu.emplace(screens::drawMenu(drawing_, *m)); },
-      [this, m] { drawing_.detail.emplace(screens::drawDetailCard(drawing_, *m)); },
-      [this] { drawing_.arrows.emplace(screens::drawArrows(drawing_)); },
+      [this, m] { drawing_.periodic.emplace(periodic::drawPeriodicScreen(drawing_, *m)); },
+      [this, m] { drawing_.converter = &converter::drawConverterScreen(drawing_, *m); },
+      [this, m] { drawing_.constants.emplace(constants::drawConstantsScreen(drawing_, *m)); },
+      [this, m] { drawing_.menu.emplace(shell::drawMenu(drawing_, *m)); },
+      [this, m] { drawing_.detail.emplace(periodic::drawDetailCard(drawing_, *m)); },
+      [this] { drawing_.arrows.emplace(shell::drawArrows(drawing_)); },
       [this] { content_ = std::make_unique<Quantorix>(services_, std::move(drawing_)); },
   };
 }

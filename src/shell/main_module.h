@@ -10,7 +10,7 @@
 
 #include "platform/runtime/events.h"
 #include "platform/services/services.h"
-#include "screens/main_drawing.h"
+#include "shell/main_drawing.h"
 
 namespace qx::shell {
 
@@ -38,7 +38,7 @@ class MainModuleLoader : public platform::EventDispatcher {
 
   platform::Services services_;
   std::vector<std::function<void()>> steps_;
-  screens::MainDrawing drawing_;
+  shell::MainDrawing drawing_;
   std::unique_ptr<Quantorix> content_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -4,14 +4,14 @@
 
 #include "converter/text_fitting.h"
 #include "platform/display/stage.h"
-#include "screens/menu_texts.h"
+#include "shell/menu_texts.h"
 #include "shell/caret_text.h"
 #include "shell/quantorix.h"
 #include "shell/rule_of_three.h"
 
 namespace qx::shell {
 
-namespace texts = screens::menu_texts;
+namespace texts = shell::menu_texts;
 using platform::DisplayObject;
 using platform::Event;
 using platform::EventType;
@@ -36,7 +36,7 @@ void Quantorix::init_menu() {
   mc_converter->setVisible(false);
   mc_constants->setVisible(false);
 
-  const screens::MenuView& menu = menuView_;
+  const shell::MenuView& menu = menuView_;
   if (saveLocalIsPossible) {
     menu.b_close.setVisible(true);
     menu.b_close.addEventListener(EventType::MouseUp, this, &Quantorix::app_close_up);
@@ -60,7 +60,7 @@ void Quantorix::init_menu() {
   }
 
   for (std::size_t n = 0; n < menu.chiffre.size(); ++n) {
-    const screens::MenuKeyView& key = menu.chiffre[n];
+    const shell::MenuKeyView& key = menu.chiffre[n];
     if (n < kPointKey) {
       key.chiffre.setText(std::to_string(n));
     } else if (n == kPointKey) {
@@ -84,7 +84,7 @@ void Quantorix::init_menu() {
 }
 
 std::array<TextField*, 3> Quantorix::operands() const {
-  const screens::RuleOfThreeView& panel = menuView_.reglede3;
+  const shell::RuleOfThreeView& panel = menuView_.reglede3;
   return {&panel.a, &panel.b, &panel.c};
 }
 
@@ -97,7 +97,7 @@ TextField& Quantorix::operand(const std::string& name) const {
 }
 
 void Quantorix::showRuleOfThree(bool commasAsPointsToo) {
-  const screens::RuleOfThreeView& panel = menuView_.reglede3;
+  const shell::RuleOfThreeView& panel = menuView_.reglede3;
   std::string a = panel.a.text(), b = panel.b.text(), c = panel.c.text();
   if (commasAsPointsToo) {
     a = commasAsPoints(a);
@@ -124,7 +124,7 @@ void Quantorix::reglede3_CHANGE(Event&) { showRuleOfThree(true); }
 
 void Quantorix::chiffre_UP(Event& e) {
   const TextField* label = nullptr;
-  for (const screens::MenuKeyView& key : menuView_.chiffre) {
+  for (const shell::MenuKeyView& key : menuView_.chiffre) {
     if (&key.key == e.currentObject()) label = &key.chiffre;
   }
   if (!label) return;

@@ -22,7 +22,7 @@ const View& drawnView(const std::optional<View>& view, const char* screen) {
 
 }  // namespace
 
-Quantorix::Quantorix(const platform::Services& services, screens::MainDrawing drawing)
+Quantorix::Quantorix(const platform::Services& services, shell::MainDrawing drawing)
     : Clip("quantorix", 4),
       menuView_(drawnView(drawing.menu, "menu")),
       periodicView_(drawnView(drawing.periodic, "periodic table")),

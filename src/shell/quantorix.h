@@ -23,9 +23,9 @@
 #include "periodic/data/element_file.h"
 #include "periodic/tile_names.h"
 #include "utils/element.h"
-#include "screens/converter_screen.h"
+#include "converter/converter_screen.h"
 #include "screens/selector_layouts.h"
-#include "screens/main_drawing.h"
+#include "shell/main_drawing.h"
 #include "settings/settings_controller.h"
 #include "settings/settings_state.h"
 #include "settings/tool.h"
@@ -48,7 +48,7 @@ class Quantorix : public platform::Clip {
  public:
   // Adopts the drawn controls and runs the construction: frame labels, the listener of its own
   // arrival, the progress listeners of the three tool screens, the tool screens hidden.
-  Quantorix(const platform::Services& services, screens::MainDrawing drawing);
+  Quantorix(const platform::Services& services, shell::MainDrawing drawing);
   ~Quantorix() override;
 
   // --- start-up --------------------------------------------------------------------------
@@ -204,7 +204,7 @@ class Quantorix : public platform::Clip {
   void onload(platform::Event& e);
   void ioError(platform::Event& e);
   // Fills a tile from record k - 1 of `elements`, and the zoom box from line k of `table`.
-  void initKsmall(const screens::TileView& tile, std::int32_t k);
+  void initKsmall(const periodic::TileView& tile, std::int32_t k);
   void mouse_over(std::int32_t k);
   void elt_over(platform::Event& e);
   void elt_up(platform::Event& e);
@@ -274,7 +274,7 @@ class Quantorix : public platform::Clip {
 
   // Converter helpers (src/converter/).
   // The converter screen's controls, bound once when the main object adopts the screen.
-  const screens::ConverterView& converterView() const;
+  const converter::ConverterView& converterView() const;
   void converterLog(const std::string& line) const;
   void wireCategoryButtons(bool on);
   void setConverterDirection(bool forward);
@@ -287,7 +287,7 @@ class Quantorix : public platform::Clip {
   // Enter as the message box's OK while the box is shown; wired at every entry, idempotent.
   void wireMessageBoxKeys();
   // The keypad key that an event of the keypad concerns; null for any other control.
-  const screens::KeypadKey* keypadKey(const platform::Event& e) const;
+  const converter::KeypadKey* keypadKey(const platform::Event& e) const;
   void keyOver(platform::Event& e);
   void keyOut(platform::Event& e);
   // The field named by `champ_actif`, and the entry and result fields of the direction.
@@ -302,17 +302,17 @@ class Quantorix : public platform::Clip {
   void buildUnitSelector(std::size_t category, converter::SelectorPage page);
   void showUnitSelectorPage(converter::SelectorPage page);
   void restoreSavedRows(std::size_t category);
-  void setUnitButtonText(const screens::CaptionButton& button, const std::string& text);
+  void setUnitButtonText(const converter::CaptionButton& button, const std::string& text);
   void setRemoveListCaption(std::string_view text);
-  const screens::ConverterView* converterView_ = nullptr;
+  const converter::ConverterView* converterView_ = nullptr;
 
   // What the screen builders drew, bound once at construction: the logic reaches its controls
   // through these and never by name.
-  const screens::MenuView menuView_;
-  const screens::PeriodicView periodicView_;
-  const screens::ConstantsView constantsView_;
-  const screens::DetailCardView detailView_;
-  const screens::ArrowsView arrowsView_;
+  const shell::MenuView menuView_;
+  const periodic::PeriodicView periodicView_;
+  const constants::ConstantsView constantsView_;
+  const periodic::DetailCardView detailView_;
+  const shell::ArrowsView arrowsView_;
   // The card's texts in the order that the card's fill gives them.
   const periodic::CardFields cardFields_;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "constants_fixture.h"
-#include "screens/constants_screen.h"
+#include "constants/constants_screen.h"
 #include "screens/snapshot_checks.h"
 
 namespace qx::test {
@@ -22,7 +22,7 @@ class Snapshots : public ConstantsTest {
  protected:
   void SetUp() override {
     ConstantsTest::SetUp();
-    using screens::MC_constantes_2;
+    using constants::MC_constantes_2;
     audit.setRoom(h.get("mc_constants.MC_constantes.legende"),
                   {MC_constantes_2::kLegendX, MC_constantes_2::kLegendY, MC_constantes_2::kLegendW,
                    MC_constantes_2::kLegendH});
@@ -51,7 +51,7 @@ class Snapshots : public ConstantsTest {
   }
   // A tab's face, tinted, as it shows over the tab's body.
   static platform::Rgb seen(platform::Rgb tint) {
-    using screens::MC_constantes_2;
+    using constants::MC_constantes_2;
     const double a = MC_constantes_2::kTabFaceAlpha;
     platform::Rgb out = 0;
     for (int shift : {16, 8, 0}) {

@@ -9,9 +9,9 @@
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "render/text_engine.h"
-#include "screens/converter_screen.h"
+#include "converter/converter_screen.h"
 
-namespace qx::screens {
+namespace qx::converter {
 namespace {
 
 using platform::Clip;
@@ -166,4 +166,4 @@ TEST_F(DrawnScreen, ThePrefixStripShowsTwentyPowersOfTenWithRaisedExponents) {
 }
 
 }  // namespace
-}  // namespace qx::screens
+}  // namespace qx::converter

@@ -8,9 +8,9 @@
 #include "converter/engine/categories.h"
 #include "platform/display/stage.h"
 #include "render/text_engine.h"
-#include "screens/converter_screen.h"
+#include "converter/converter_screen.h"
 
-namespace qx::screens {
+namespace qx::converter {
 namespace {
 
 using platform::DisplayObject;
@@ -103,4 +103,4 @@ TEST_F(ScreenView, TheDialogAndTheMessageBox) {
 }
 
 }  // namespace
-}  // namespace qx::screens
+}  // namespace qx::converter

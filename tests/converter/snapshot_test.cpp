@@ -3,7 +3,7 @@
 // and the numbers), and the pixels that say what the screen is about: the chosen face, the
 // band of the chosen rows, the white of the field that takes the typing.
 #include "converter_fixture.h"
-#include "screens/converter_screen.h"
+#include "converter/converter_screen.h"
 #include "screens/snapshot_checks.h"
 
 namespace qx::test {
@@ -15,7 +15,7 @@ class Snapshots : public ConverterTest {
  protected:
   void SetUp() override {
     ConverterTest::SetUp();
-    audit.setRoom(h.get("mc_converter.prefixe"), screens::mc_converter_12::kStripRoom);
+    audit.setRoom(h.get("mc_converter.prefixe"), converter::mc_converter_12::kStripRoom);
   }
   void save(const std::string& name) {
     ASSERT_FALSE(SnapshotPicture::take(h, "converter_" + name + ".png").empty());

@@ -11,7 +11,7 @@
 #include "periodic_fixture.h"
 #include "platform/display/stage.h"
 #include "render/text_engine.h"
-#include "screens/main_drawing.h"
+#include "shell/main_drawing.h"
 
 namespace qx::test {
 namespace {
@@ -219,16 +219,16 @@ namespace {
 // and band, and a card drawn without one of them is refused before anything is shown.
 TEST(CardFields, EveryTextIsBoundOnceAndAMissingOneIsRefused) {
   render::TextEngine text;
-  screens::MainDrawing drawing;
-  const screens::DetailCardView card = screens::drawDetailCard(drawing, text);
+  shell::MainDrawing drawing;
+  const periodic::DetailCardView card = periodic::drawDetailCard(drawing, text);
   const periodic::CardFields fields = periodic::bindCardFields(card);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     EXPECT_EQ(fields[i].text.name(), periodic::kCardTexts[i]);
     // The property lines have their band; the number, symbol and name stand on the face.
     EXPECT_EQ(fields[i].band != nullptr, i >= 3) << periodic::kCardTexts[i];
   }
-  std::vector<screens::CardTextView> withoutPhase;
-  for (const screens::CardTextView& t : card.texts) {
+  std::vector<periodic::CardTextView> withoutPhase;
+  for (const periodic::CardTextView& t : card.texts) {
     if (t.text.name() != "Tphase") withoutPhase.push_back(t);
   }
   EXPECT_THROW(periodic::bindCardFields({card.detail, card.b_close, withoutPhase}),

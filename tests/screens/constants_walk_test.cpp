@@ -1,7 +1,7 @@
 // The reading check on the constants tool: both tabs, the selector with every row, and the
 // caption and value of every constant.
 #include "constants/table/mat_constantes.h"
-#include "screens/constants_screen.h"
+#include "constants/constants_screen.h"
 #include "screens/walk_fixture.h"
 
 namespace qx::test {
@@ -12,7 +12,7 @@ class ConstantsWalk : public WalkTest {
   void SetUp() override {
     WalkTest::SetUp();
     enter("constants");
-    using screens::MC_constantes_2;
+    using constants::MC_constantes_2;
     audit.setRoom(h.get("mc_constants.MC_constantes.legende"),
                   {MC_constantes_2::kLegendX, MC_constantes_2::kLegendY, MC_constantes_2::kLegendW,
                    MC_constantes_2::kLegendH});

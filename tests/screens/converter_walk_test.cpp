@@ -5,7 +5,7 @@
 
 #include "converter/engine/categories.h"
 #include "platform/ui/navigation_view.h"
-#include "screens/converter_screen.h"
+#include "converter/converter_screen.h"
 #include "screens/walk_fixture.h"
 
 namespace qx::test {
@@ -19,7 +19,7 @@ class ConverterWalk : public WalkTest {
     WalkTest::SetUp();
     enter("converter");
     const platform::DisplayObject& strip = h.get("mc_converter.prefixe");
-    audit.setRoom(strip, screens::mc_converter_12::kStripRoom);
+    audit.setRoom(strip, converter::mc_converter_12::kStripRoom);
   }
   ListView& inputPage() { return *q().conv._inputlist; }
   ListView& outputPage() { return *q().conv._outputlist; }
@@ -126,7 +126,7 @@ TEST_F(ConverterWalk, EveryKeyOfTheKeypadInEachLook) {
   check("keypad idle");
   // The keypad's panel keeps clear of the strip of powers below it.
   const platform::Rect pad = numpad.concatenatedTransform().mapRect(numpad.localBounds());
-  EXPECT_LE(pad.bottom() + 8, screens::mc_converter_12::kStripRoom.y);
+  EXPECT_LE(pad.bottom() + 8, converter::mc_converter_12::kStripRoom.y);
   for (const auto& key : numpad.children()) {
     if (key->name().rfind("chiffre", 0) != 0 && key->name() != "copier" &&
         key->name() != "coller" && key->name() != "clear" && key->name() != "enter") {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "periodic/tile_names.h"
-#include "screens/periodic_screen.h"
+#include "periodic/periodic_screen.h"
 #include "screens/walk_fixture.h"
 
 namespace qx::test {
@@ -17,7 +17,7 @@ class PeriodicWalk : public WalkTest, public ::testing::WithParamInterface<const
   void SetUp() override {
     WalkTest::SetUp();
     enter("periodic");
-    audit.setRoom(h.get("mc_periodic.legende_periode"), screens::kPeriodCaptionBox);
+    audit.setRoom(h.get("mc_periodic.legende_periode"), periodic::kPeriodCaptionBox);
   }
   // The tile names keep a rule of their own: the largest size that fits the tile.
   static ReadingRules tileRules() {
@@ -28,7 +28,7 @@ class PeriodicWalk : public WalkTest, public ::testing::WithParamInterface<const
       const auto before = s.path.rfind('.', dot - 1);
       const std::string tile = s.path.substr(before + 1, dot - before - 1);
       for (const char* name : periodic::kTileNames) {
-        if (tile == name) return screens::kTileNameSmallest;
+        if (tile == name) return periodic::kTileNameSmallest;
       }
       return std::nullopt;
     };
@@ -44,14 +44,14 @@ TEST_P(PeriodicWalk, TheGridWithTheLargestTileNamesThatFit) {
     // Sizes as shown: the tile's own units times its scale.
     const double scale = nom.concatenatedTransform().a;
     const double size = nom.styleAt(0).size * scale;
-    EXPECT_GE(size, screens::kTileNameSmallest) << name;
-    EXPECT_LE(size, screens::kTileNameLargest) << name;
-    if (size >= screens::kTileNameLargest) continue;
+    EXPECT_GE(size, periodic::kTileNameSmallest) << name;
+    EXPECT_LE(size, periodic::kTileNameLargest) << name;
+    if (size >= periodic::kTileNameLargest) continue;
     // One step larger would not fit the tile.
     platform::TextLayoutRequest larger = nom.layoutRequest();
-    for (auto& run : larger.runs) run.style.size = (size + screens::kTileNameStep) / scale;
+    for (auto& run : larger.runs) run.style.size = (size + periodic::kTileNameStep) / scale;
     EXPECT_GT(h.text().measure(larger).width, nom.boxWidth() - 2 * platform::TextField::kGutter)
-        << name << " \"" << nom.text() << "\" would fit at " << size + screens::kTileNameStep;
+        << name << " \"" << nom.text() << "\" would fit at " << size + periodic::kTileNameStep;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "harness/harness.h"
-#include "screens/constants_screen.h"
+#include "constants/constants_screen.h"
 #include "screens/snapshot_checks.h"
 #include "shell/application.h"
 #include "shell/loader.h"
@@ -131,7 +131,7 @@ TEST(ShellSnapshot, ToolFrameWithGlowingArrows) {
   EXPECT_FALSE(near(h.pixel(key.x, key.y), 0xFFFFFF, 40));
   // The tool's own texts read; none of the menu's shows.
   TextAudit audit(h);
-  using screens::MC_constantes_2;
+  using constants::MC_constantes_2;
   audit.setRoom(h.get("mc_constants.MC_constantes.legende"),
                 {MC_constantes_2::kLegendX, MC_constantes_2::kLegendY, MC_constantes_2::kLegendW,
                  MC_constantes_2::kLegendH});

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace qx::screens::constants_texts {
+namespace qx::constants::texts {
 
 // `mc_constants`: the heading of the tool screens, which this screen leaves out so that the
 // legend gets the height.
@@ -40,4 +40,4 @@ inline constexpr std::array<ConditionsEntry, 4> kConditions = {{
     {"Standard atmosphere and gravity", "1 atm = 101325 Pa, g = 9.80665 m/s\u00B2"},
 }};
 
-}  // namespace qx::screens::constants_texts
+}  // namespace qx::constants::texts

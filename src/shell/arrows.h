@@ -7,8 +7,10 @@
 #include "platform/display/clip.h"
 
 namespace qx::screens {
-
 struct LayerStack;
+}
+
+namespace qx::shell {
 
 enum class ArrowDirection { Previous, Next };
 
@@ -22,6 +24,6 @@ struct ArrowsView {
 };
 
 // Draws `unitInf` and `unitSup` above everything drawn so far.
-ArrowsView drawArrows(LayerStack& drawing);
+ArrowsView drawArrows(screens::LayerStack& drawing);
 
-}  // namespace qx::screens
+}  // namespace qx::shell

@@ -1,16 +1,17 @@
-#include "screens/preloader_scene.h"
+#include "shell/preloader_scene.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "platform/display/stage.h"
 #include "screens/look.h"
-#include "screens/preloader_texts.h"
+#include "shell/preloader_texts.h"
 #include "screens/widgets.h"
 
-namespace qx::screens {
+namespace qx::shell {
 
 using namespace platform;
+using namespace screens;
 namespace texts = preloader_texts;
 
 namespace {
@@ -165,4 +166,4 @@ PreloaderSceneView drawPreloaderScene(Clip& root, const TextMetrics& m) {
   return {titre, scene, cage, rope.corde, rope.caisse, rope.pc, rope.loading, rope.legende};
 }
 
-}  // namespace qx::screens
+}  // namespace qx::shell

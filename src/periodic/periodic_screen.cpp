@@ -1,7 +1,7 @@
 // The periodic-table screen: 118 tiles in the places of their elements, the zoom box in the
 // gap above the transition metals with a legend of the category tints beside it, the period
 // numbers with their vertical caption, and the debug line.
-#include "screens/periodic_screen.h"
+#include "periodic/periodic_screen.h"
 
 #include <string>
 
@@ -14,9 +14,10 @@
 #include "screens/widgets.h"
 #include "utils/element.h"
 
-namespace qx::screens {
+namespace qx::periodic {
 
 using namespace platform;
+using namespace screens;
 namespace texts = periodic::texts;
 
 namespace {
@@ -193,4 +194,4 @@ PeriodicView drawPeriodicScreen(LayerStack& drawing, const TextMetrics& metrics)
   return {screen, tiles, zoom, debug};
 }
 
-}  // namespace qx::screens
+}  // namespace qx::periodic

@@ -32,7 +32,7 @@ void Quantorix::init_periodic() {
       periodic::zoomOnPress(PT, ordinateur) ? EventType::MouseDown : EventType::MouseOver;
   // The tiles are drawn in the order of `elements_names`: tile p is named by its entry p.
   for (std::size_t p = 1; p <= elements_names.size(); ++p) {
-    const screens::TileView& tile = periodicView_.tiles[p - 1];
+    const periodic::TileView& tile = periodicView_.tiles[p - 1];
     tile.tile.addEventListener(EventType::MouseUp, this, &Quantorix::elt_up);
     tile.tile.addEventListener(trigger, this, &Quantorix::elt_over);
     initKsmall(tile, static_cast<std::int32_t>(p));

@@ -13,8 +13,10 @@
 #include "platform/display/text_metrics.h"
 
 namespace qx::screens {
-
 struct LayerStack;
+}
+
+namespace qx::periodic {
 
 // Sizes as shown, at scale 1. A tile's name takes the largest size, in steps, that fits the
 // tile, between these; its number and block letter are shown at the minimum.
@@ -65,6 +67,6 @@ struct PeriodicView {
 };
 
 // Draws `mc_periodic`, hidden by nothing: the main object hides it at construction.
-PeriodicView drawPeriodicScreen(LayerStack& drawing, const platform::TextMetrics& metrics);
+PeriodicView drawPeriodicScreen(screens::LayerStack& drawing, const platform::TextMetrics& metrics);
 
-}  // namespace qx::screens
+}  // namespace qx::periodic

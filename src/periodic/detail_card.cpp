@@ -1,13 +1,14 @@
-#include "screens/detail_card.h"
+#include "periodic/detail_card.h"
 
 #include "periodic/detail_texts.h"
 #include "screens/layer_stack.h"
 #include "screens/look.h"
 #include "screens/widgets.h"
 
-namespace qx::screens {
+namespace qx::periodic {
 
 using namespace platform;
+using namespace screens;
 
 namespace {
 
@@ -81,4 +82,4 @@ DetailCardView drawDetailCard(LayerStack& drawing, const TextMetrics& metrics) {
   return {drawing.add(std::move(card)), close, std::move(texts)};
 }
 
-}  // namespace qx::screens
+}  // namespace qx::periodic

@@ -1,12 +1,13 @@
-#include "screens/arrows.h"
+#include "shell/arrows.h"
 
 #include "platform/display/shape.h"
 #include "screens/layer_stack.h"
 #include "screens/look.h"
 
-namespace qx::screens {
+namespace qx::shell {
 
 using namespace platform;
+using namespace screens;
 
 std::unique_ptr<Clip> drawArrow(std::string name, ArrowDirection direction) {
   auto arrow = std::make_unique<Clip>(std::move(name));
@@ -34,4 +35,4 @@ ArrowsView drawArrows(LayerStack& drawing) {
   return {previous, next};
 }
 
-}  // namespace qx::screens
+}  // namespace qx::shell

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qx::screens::menu_texts {
+namespace qx::shell::menu_texts {
 
 // `menu_titre`: the name and the line under it.
 inline constexpr std::string_view kTitle = "Quantorix";
@@ -41,4 +41,4 @@ inline constexpr std::string_view kEquals = "=";
 // number).
 inline constexpr std::string_view kPointKey = ".";
 
-}  // namespace qx::screens::menu_texts
+}  // namespace qx::shell::menu_texts

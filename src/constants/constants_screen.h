@@ -12,8 +12,10 @@
 #include "screens/look.h"
 
 namespace qx::screens {
-
 struct LayerStack;
+}
+
+namespace qx::constants {
 
 // A tab button of the panel and its face `sub_onglet`.
 struct ConstantTabView {
@@ -32,7 +34,7 @@ class MC_constantes_2 : public platform::Clip {
   static constexpr double kLegendX = 14, kLegendY = 50, kLegendW = 748, kLegendH = 306;
   // A tab: a fixed body under its face `sub_onglet`, which the logic tints light or dark
   // grey and which shows at this strength, so that the white caption reads on either.
-  static constexpr platform::Rgb kTabBody = look::kConstantsTabBody;
+  static constexpr platform::Rgb kTabBody = screens::look::kConstantsTabBody;
   static constexpr double kTabFaceAlpha = 0.4;
 
   explicit MC_constantes_2(const platform::TextMetrics& metrics);
@@ -54,11 +56,11 @@ struct ConstantsView {
 };
 
 // Draws `mc_constants` above the screens drawn before it, covering them.
-ConstantsView drawConstantsScreen(LayerStack& drawing, const platform::TextMetrics& metrics);
+ConstantsView drawConstantsScreen(screens::LayerStack& drawing, const platform::TextMetrics& metrics);
 
 // Sizes of the legend's faces.
 inline constexpr double kLegendSymbolSize = 20;
 inline constexpr double kLegendNameSize = 26;
 inline constexpr double kLegendPiSize = 28;
 
-}  // namespace qx::screens
+}  // namespace qx::constants

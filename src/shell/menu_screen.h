@@ -10,8 +10,10 @@
 #include "platform/display/text_metrics.h"
 
 namespace qx::screens {
-
 struct LayerStack;
+}
+
+namespace qx::shell {
 
 // The keys of the menu keypad: chiffre0 to chiffre9, chiffre10 the point, chiffre11 delete.
 inline constexpr std::size_t kMenuKeyCount = 12;
@@ -46,6 +48,6 @@ struct MenuView {
   std::array<MenuKeyView, kMenuKeyCount> chiffre;  // chiffre[n] is the key chiffre<n>
 };
 
-MenuView drawMenu(LayerStack& drawing, const platform::TextMetrics& metrics);
+MenuView drawMenu(screens::LayerStack& drawing, const platform::TextMetrics& metrics);
 
-}  // namespace qx::screens
+}  // namespace qx::shell

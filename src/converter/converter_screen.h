@@ -16,7 +16,7 @@
 #include "platform/display/text_metrics.h"
 #include "screens/layer_stack.h"
 
-namespace qx::screens {
+namespace qx::converter {
 
 // A category button `b_<key>` and its face `fond`, which the logic tints.
 struct CategoryButton {
@@ -127,6 +127,6 @@ class mc_converter_12 : public platform::Clip {
 };
 
 // Draws the converter screen on top of the drawing's layers; the screen carries its own view.
-mc_converter_12& drawConverterScreen(LayerStack& drawing, const platform::TextMetrics& metrics);
+mc_converter_12& drawConverterScreen(screens::LayerStack& drawing, const platform::TextMetrics& metrics);
 
-}  // namespace qx::screens
+}  // namespace qx::converter

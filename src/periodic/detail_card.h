@@ -10,8 +10,10 @@
 #include "platform/display/text_metrics.h"
 
 namespace qx::screens {
-
 struct LayerStack;
+}
+
+namespace qx::periodic {
 
 // One text of the card, and the band drawn under it (the property lines have one, the number,
 // the symbol and the name none).
@@ -27,6 +29,6 @@ struct DetailCardView {
 };
 
 // Draws `detail`, hidden.
-DetailCardView drawDetailCard(LayerStack& drawing, const platform::TextMetrics& metrics);
+DetailCardView drawDetailCard(screens::LayerStack& drawing, const platform::TextMetrics& metrics);
 
-}  // namespace qx::screens
+}  // namespace qx::periodic

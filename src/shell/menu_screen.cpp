@@ -1,4 +1,4 @@
-#include "screens/menu_screen.h"
+#include "shell/menu_screen.h"
 
 #include <cmath>
 #include <numbers>
@@ -8,12 +8,13 @@
 
 #include "screens/layer_stack.h"
 #include "screens/look.h"
-#include "screens/menu_texts.h"
+#include "shell/menu_texts.h"
 #include "screens/widgets.h"
 
-namespace qx::screens {
+namespace qx::shell {
 
 using namespace platform;
+using namespace screens;
 namespace texts = menu_texts;
 
 namespace {
@@ -249,4 +250,4 @@ MenuView drawMenu(LayerStack& d, const TextMetrics& m) {
   return {converter, constants, periodic, version, close, panel, pave, keys};
 }
 
-}  // namespace qx::screens
+}  // namespace qx::shell

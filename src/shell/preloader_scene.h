@@ -11,7 +11,7 @@
 #include "platform/display/text_field.h"
 #include "platform/display/text_metrics.h"
 
-namespace qx::screens {
+namespace qx::shell {
 
 // What the preloader moves and fills: the title, the scene and its parts.
 struct PreloaderSceneView {
@@ -28,4 +28,4 @@ struct PreloaderSceneView {
 // Draws the backdrop, the title and the scene on the preloader's root clip.
 PreloaderSceneView drawPreloaderScene(platform::Clip& root, const platform::TextMetrics& metrics);
 
-}  // namespace qx::screens
+}  // namespace qx::shell

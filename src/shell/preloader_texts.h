@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qx::screens::preloader_texts {
+namespace qx::shell::preloader_texts {
 
 // `titre`: the name and the line under it.
 inline constexpr std::string_view kTitle = "Quantorix";
@@ -19,4 +19,4 @@ inline constexpr std::string_view kNoProgress = "0%";  // as drawn
 inline constexpr std::string_view kLoading = "loading...";
 inline constexpr std::string_view kRendering = "rendering...";
 
-}  // namespace qx::screens::preloader_texts
+}  // namespace qx::shell::preloader_texts

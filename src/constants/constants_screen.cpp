@@ -1,4 +1,4 @@
-#include "screens/constants_screen.h"
+#include "constants/constants_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +9,17 @@
 #include "constants/legend.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
-#include "screens/constants_texts.h"
+#include "constants/constants_texts.h"
 #include "screens/layer_stack.h"
 #include "screens/look.h"
 #include "screens/tool_screens.h"
 #include "screens/widgets.h"
 
-namespace qx::screens {
+namespace qx::constants {
 
 using namespace platform;
-namespace texts = constants_texts;
+using namespace screens;
+
 
 namespace {
 
@@ -210,4 +211,4 @@ ConstantsView drawConstantsScreen(LayerStack& drawing, const TextMetrics& metric
   return {screen, button.button, button.face, button.caption, value, panel};
 }
 
-}  // namespace qx::screens
+}  // namespace qx::constants
