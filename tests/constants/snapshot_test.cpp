@@ -6,7 +6,7 @@
 
 #include "constants_fixture.h"
 #include "constants/constants_screen.h"
-#include "screens/snapshot_checks.h"
+#include "support/snapshot_checks.h"
 
 namespace qx::test {
 namespace {

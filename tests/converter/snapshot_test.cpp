@@ -4,7 +4,7 @@
 // band of the chosen rows, the white of the field that takes the typing.
 #include "converter_fixture.h"
 #include "converter/converter_screen.h"
-#include "screens/snapshot_checks.h"
+#include "support/snapshot_checks.h"
 
 namespace qx::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "sample_rows.h"
 #include "screens/overlay_builder.h"
 #include "screens/selector_layouts.h"
-#include "screens/snapshot_checks.h"
+#include "support/snapshot_checks.h"
 
 namespace qx::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "periodic_fixture.h"
 #include "platform/display/stage.h"
-#include "screens/snapshot_checks.h"
+#include "support/snapshot_checks.h"
 
 namespace qx::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "harness/harness.h"
 #include "constants/constants_screen.h"
-#include "screens/snapshot_checks.h"
+#include "support/snapshot_checks.h"
 #include "shell/application.h"
 #include "shell/loader.h"
 #include "shell/quantorix.h"

@@ -1,7 +1,7 @@
 // Snapshots of the user-unit dialog on both tabs, of its message box and of its two lists,
 // written into the snapshot folder; each picture is checked for what it must show: its texts
 // whole and readable, the chosen tab lit, read-only fields grey, the buttons in their colours.
-#include "screens/snapshot_checks.h"
+#include "support/snapshot_checks.h"
 #include "userunits_fixture.h"
 
 namespace qx::test {

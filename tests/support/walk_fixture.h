@@ -15,7 +15,7 @@
 #include "harness/harness.h"
 #include "platform/runtime/events.h"
 #include "platform/ui/list_view.h"
-#include "screens/text_audit.h"
+#include "support/text_audit.h"
 #include "shell/quantorix.h"
 
 namespace qx::test {

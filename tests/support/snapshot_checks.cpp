@@ -1,4 +1,4 @@
-#include "screens/snapshot_checks.h"
+#include "support/snapshot_checks.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "periodic/tile_names.h"
 #include "periodic/periodic_screen.h"
-#include "screens/walk_fixture.h"
+#include "support/walk_fixture.h"
 
 namespace qx::test {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "screens/text_audit.h"
+#include "support/text_audit.h"
 
 namespace qx::test {
 

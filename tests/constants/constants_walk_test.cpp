@@ -2,7 +2,7 @@
 // caption and value of every constant.
 #include "constants/table/mat_constantes.h"
 #include "constants/constants_screen.h"
-#include "screens/walk_fixture.h"
+#include "support/walk_fixture.h"
 
 namespace qx::test {
 namespace {

@@ -1,6 +1,6 @@
 // The reading check on the menu: the tool buttons, the calculator in every caption language,
 // and the longest results the rule of three writes.
-#include "screens/walk_fixture.h"
+#include "support/walk_fixture.h"
 
 namespace qx::test {
 namespace {

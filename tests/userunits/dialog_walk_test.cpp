@@ -1,6 +1,6 @@
 // The reading check on the user-unit dialog: both tabs in a built-in category and in the
 // user category, its messages, and the reference and removal lists with long names in them.
-#include "screens/walk_fixture.h"
+#include "support/walk_fixture.h"
 #include "userunits/userunits_fixture.h"
 
 namespace qx::test {

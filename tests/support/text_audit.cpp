@@ -1,4 +1,4 @@
-#include "screens/text_audit.h"
+#include "support/text_audit.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

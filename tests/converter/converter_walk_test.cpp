@@ -6,7 +6,7 @@
 #include "converter/engine/categories.h"
 #include "platform/ui/navigation_view.h"
 #include "converter/converter_screen.h"
-#include "screens/walk_fixture.h"
+#include "support/walk_fixture.h"
 
 namespace qx::test {
 namespace {
