@@ -47,8 +47,8 @@ class TextEngine final : public platform::TextMetrics {
   // a kept layout saves.
   std::size_t layoutsMade() const { return layoutsMade_; }
 
-  // How many layouts are kept at most, and how many bytes of text they hold at most; a text
-  // longer than kKeptBytes / 16 is laid out each time it is asked for.
+  // How many layouts are kept at most, and how many bytes of text they hold at most; a text of
+  // more than kKeptBytes / 16 bytes is laid out each time it is asked for.
   static constexpr std::size_t kKeptLayouts = 1024;
   static constexpr std::size_t kKeptBytes = 256 * 1024;
 
