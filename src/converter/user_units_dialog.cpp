@@ -54,7 +54,7 @@ void Quantorix::b_close_msgbox(Event&) {
 }
 
 void Quantorix::add_unit() {
-  const auto category = engine::categoryIndex(config.converter.current_unit);
+  const auto category = config.converter.current_unit.category();
   if (!category) return;
   const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   d.b_onglet_add.sub_onglet.setTint(look::kActiveTab);
@@ -106,7 +106,7 @@ void Quantorix::add_unit() {
     reference.setSelectable(false);
     // Grey as the converter's result field: nothing to type in here.
     reference.setBackground(true, look::kReadOnlyField);
-    reference.setText(config.converter.current_unit);
+    reference.setText(std::string(engine::kCategoryKeys[*category]));
     d.new_unit_name_value.setText(samples.unitName);
     d.new_unit_value_label.setText(samples.valueLabel);
     d.new_unit_value_value.setText(samples.value);
@@ -134,7 +134,7 @@ void Quantorix::new_unit_operator_UP(Event&) {
 
 void Quantorix::b_add_unit_UP(Event&) {
   auto& c = config.converter;
-  const auto category = engine::categoryIndex(c.current_unit);
+  const auto category = c.current_unit.category();
   if (!category) return;
   const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   const std::string name = d.new_unit_name_value.text();
@@ -165,7 +165,7 @@ void Quantorix::add_unit_close() {
   const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   d.clip.setVisible(false);
   conv.areUnitListsCreated = false;
-  if (const auto category = engine::categoryIndex(config.converter.current_unit)) {
+  if (const auto category = config.converter.current_unit.category()) {
     conv.lists[*category] = converter::rowsOf(*category, config.converter);
   }
   wireCategoryButtons(true);

@@ -71,7 +71,7 @@ void Quantorix::goCloseRef(Event&) {
 }
 
 void Quantorix::remove_unit() {
-  const auto category = engine::categoryIndex(config.converter.current_unit);
+  const auto category = config.converter.current_unit.category();
   if (!category) return;
   const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   d.b_onglet_add.sub_onglet.setTint(look::kInactiveTab);
@@ -91,7 +91,7 @@ void Quantorix::remove_unit() {
   auto& c = config.converter;
   converter::Rows rows = *category == engine::kUserCategory
                              ? converter::removalRows(c.list_user_user)
-                             : converter::removalRows(c.current_unit, c.list_key_user[*category]);
+                             : converter::removalRows(*category, c.list_key_user[*category]);
   screens::OverlayPlan<Quantorix> plan{
       .layout = layouts.NAVI_USER(), .navigationId = SelectorLayouts::kNaviUserId,
       .width = kDialogListWidth, .height = kDialogListHeight, .title = texts::kRemoveListTitle,
@@ -129,7 +129,7 @@ void Quantorix::goCloseUser(Event&) {
 
 void Quantorix::b_remove_unit_UP(Event&) {
   auto& c = config.converter;
-  const auto category = engine::categoryIndex(c.current_unit);
+  const auto category = c.current_unit.category();
   if (!category) return;
   const bool user = *category == engine::kUserCategory;
   const std::size_t count = user ? c.list_user_user.size() : c.list_key_user[*category].size();
@@ -140,7 +140,8 @@ void Quantorix::b_remove_unit_UP(Event&) {
   const std::size_t removed = static_cast<std::size_t>(conv.index_remove);
   if (conv.index_remove < 0 || removed >= count) {
     // Nothing of the category's own to take away: nothing changes and nothing is written.
-    converterLog("nothing of the user's to remove in " + c.current_unit);
+    converterLog("nothing of the user's to remove in " +
+                 std::string(engine::kCategoryKeys[*category]));
     showUserUnitMessage(texts::kDestroyFailed);
     return;
   }
@@ -178,7 +179,7 @@ void Quantorix::b_remove_unit_UP(Event&) {
     write_config();
 
     converter::Rows rows = user ? converter::removalRows(c.list_user_user)
-                                : converter::removalRows(c.current_unit, c.list_key_user[*category]);
+                                : converter::removalRows(*category, c.list_key_user[*category]);
     setRemoveListCaption(texts::kChooseToRemove);
     // Only the overlay built last has live views.
     if (_inputlistUser && kit->findAs<ListView>(SelectorLayouts::kUserId) == _inputlistUser) {

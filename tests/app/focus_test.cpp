@@ -43,7 +43,7 @@ TEST_F(Focus, TabAndShiftTabGoThroughTheRuleOfThreeSelectingEachField) {
   typeKeys("2");
   pressKey(SDLK_TAB);
   EXPECT_EQ(focused(), &h.field("reglede3.b"));
-  EXPECT_EQ(h.main().textfield_actif, "b");
+  EXPECT_EQ(h.main().textfield_actif, shell::Operand::B);
   typeKeys("3");
   pressKey(SDLK_TAB);
   EXPECT_EQ(focused(), &h.field("reglede3.c"));
@@ -57,7 +57,7 @@ TEST_F(Focus, TabAndShiftTabGoThroughTheRuleOfThreeSelectingEachField) {
   EXPECT_EQ(text("reglede3.resultat"), "4.5");
   pressKey(SDLK_TAB, KMOD_LSHIFT);
   EXPECT_EQ(focused(), &h.field("reglede3.c"));
-  EXPECT_EQ(h.main().textfield_actif, "c");
+  EXPECT_EQ(h.main().textfield_actif, shell::Operand::C);
   pressKey(SDLK_TAB, KMOD_LSHIFT);
   EXPECT_EQ(focused(), &h.field("reglede3.b"));
 }

@@ -67,7 +67,7 @@ TEST_F(Keypad, EnterHidesTheKeypadAndTheEntryFieldsFocusShowsItAgain) {
 TEST_F(Keypad, FocusOnTheResultFieldMakesTheKeysWriteThereAndConvertAgain) {
   pressAll("12");
   h.focus("mc_converter.output_number");
-  EXPECT_EQ(q().conv.champ_actif, "output_number");
+  EXPECT_EQ(q().conv.champ_actif, converter::NumberField::Output);
   press("3");
   EXPECT_EQ(input(), "12");
   EXPECT_EQ(output(), "39.37007874015744");
