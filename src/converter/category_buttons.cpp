@@ -25,6 +25,9 @@ void Quantorix::b_selected(DisplayObject& button) {
   if (chosen == categories.end()) return;
   chosen->fond.setTint(screens::look::kChosenCategory);
   const auto category = static_cast<std::size_t>(chosen - categories.begin());
+  // Choosing converts nothing, but a result of another category's units is not left beside
+  // this one's units.
+  if (config.converter.current_unit.category() != category) showNoResult();
   config.converter.current_unit = category;
   clearCategoryPrompt();
   // Lists that the selector's rebuild is about to take apart need no rows of their own.

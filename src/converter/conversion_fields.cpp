@@ -70,7 +70,7 @@ void Quantorix::convertFields(std::size_t category, int inputRow, int outputRow,
   (forward ? conv.input_number_DEC : conv.output_number_DEC) =
       engine::readField(entryText, entryBase);
 
-  // A row that names no unit (the add row, a row past the end) leaves the result as it was.
+  std::optional<std::string> text;
   if (inputRow >= 0 && outputRow >= 0) {
     std::vector<engine::UserRefUnit> filtered;
     if (conv.list_filtered) filtered = converter::recordsOf(*conv.list_filtered);
@@ -85,8 +85,17 @@ void Quantorix::convertFields(std::size_t category, int inputRow, int outputRow,
     choice.direction = forward ? engine::Direction::Forward : engine::Direction::Reverse;
     choice.inputBase = conv.index_base_input;
     choice.outputBase = conv.index_base_output;
-    if (auto text = engine::convertText(choice, units, entryText)) result.setText(*text);
+    text = engine::convertText(choice, units, entryText);
   }
+  // A row that names no unit (the add row, a row past the end) gives no result, rather than
+  // leave one that belongs to other units.
+  result.setText(text ? std::move(*text) : std::string());
+  fitNumberField(result);
+}
+
+void Quantorix::showNoResult() {
+  TextField& result = resultNumberField();
+  result.setText("");
   fitNumberField(result);
 }
 

@@ -38,6 +38,9 @@ struct ConverterFields {
   engine::UnitOperator operator_ = engine::UnitOperator::Multiply;  // `operator`
   Rows list_reference;
   int index_remove = -1;  // the unit chosen in the remove-unit list; -1 while none is
+  // The number field that had the keyboard focus when the dialog opened: it gets it back
+  // when the dialog closes.
+  std::optional<NumberField> focusBeforeDialog;
 };
 
 }  // namespace qx::converter

@@ -189,6 +189,8 @@ void Quantorix::input_output_SELECT(Event& e) {
       field == &v.output_number ? converter::NumberField::Output : converter::NumberField::Input;
   if (!config.converter.current_unit.category()) {
     field->setText(std::string(texts::kCategoryPrompt));
+    // Whatever is typed or pasted next replaces the message, wherever the caret stands.
+    field->setReplacedByNextEdit(true);
     // Selected whole, so that typing on a keyboard replaces it too.
     field->setSelection(0, static_cast<int>(field->length()));
     fitNumberField(*field);

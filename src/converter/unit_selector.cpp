@@ -184,6 +184,8 @@ void Quantorix::inputList_click(Event&) {
   c.index_key_input[*category] = r;
   setUnitButtonText(converterView().b_input, row->label2);
   if (converter::isAddRow(*category, conv._inputlist->data(), static_cast<std::size_t>(r))) {
+    // The add row is no unit: no result while it stands on a side.
+    showNoResult();
     add_unit();
     return;
   }
@@ -217,6 +219,7 @@ void Quantorix::outputList_click(Event&) {
   // The user category's output page lists its filtered units, never its add row.
   if (*category != engine::kUserCategory &&
       converter::isAddRow(*category, conv.lists[*category], static_cast<std::size_t>(r))) {
+    showNoResult();
     add_unit();
     return;
   }

@@ -98,8 +98,9 @@ void Quantorix::remove_unit() {
       .owner = this, .onClose = &Quantorix::goCloseUser, .containerName = "inputListUser"};
   plan.pages.push_back({SelectorLayouts::kUserId, std::move(rows), &Quantorix::inputListUser_click,
                         {}, [](ListView& list) {
+                          // No row is chosen, and none looks chosen, until one is tapped.
                           list.clearBand();
-                          list.setCurrentRow(0);
+                          list.setCurrentRow(-1);
                         }});
   screens::BuiltOverlay built = screens::buildOverlay(*kit, *this, std::move(plan));
   inputListUser = built.container;
@@ -185,7 +186,7 @@ void Quantorix::b_remove_unit_UP(Event&) {
     if (_inputlistUser && kit->findAs<ListView>(SelectorLayouts::kUserId) == _inputlistUser) {
       _inputlistUser->setData(std::move(rows));
       _inputlistUser->clearBand();
-      _inputlistUser->setCurrentRow(0);
+      _inputlistUser->setCurrentRow(-1);
       _inputlistUser->relayout();
     }
     conv.index_remove = -1;

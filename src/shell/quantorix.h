@@ -295,6 +295,8 @@ class Quantorix : public platform::Clip {
   platform::TextField& entryNumberField() const;
   platform::TextField& resultNumberField() const;
   void fitNumberField(platform::TextField& field);
+  // The result field shows no result: its units changed, or one side is no unit.
+  void showNoResult();
   void convertFields(std::size_t category, int inputRow, int outputRow, bool forward);
   void convertInDirection();
   void cycleBase(bool input);
