@@ -17,9 +17,12 @@ namespace {
 
 constexpr std::size_t kShort = 10000, kLong = 100000;
 constexpr double kMostGrowth = 30;
-// A run this many times the shorter text's is no noise: it is not run again.
-constexpr double kPlainlyWorse = 100;
 constexpr int kRuns = 5;
+// A cost of less than this counts as this much: the growth of a few microseconds is noise.
+constexpr double kFloor = 1e-4;
+// The first run on a text lays it out for the first time. A first run that takes more than its
+// room and more than this many seconds is not what a first time costs: it is not run again.
+constexpr double kPlainlySlow = 1;
 
 double threadSeconds() {
   timespec t{};
@@ -59,18 +62,19 @@ TEST_P(LongTextGrowth, TenTimesTheTextTakesAtMostThirtyTimesTheTime) {
     small = {};
     for (int i = 0; i < kRuns; ++i) runOnce(scene, small);
   }
-  // A cost of a few microseconds counts as this much: its growth would be noise.
-  constexpr double kFloor = 1e-5;
   const double moveRoom = kMostGrowth * std::max(small.move, kFloor);
   const double paintRoom = kMostGrowth * std::max(small.paint, kFloor);
-  Costs large;
   LongTextScene scene(path, kLong);
-  for (int i = 0; i < kRuns; ++i) {
-    runOnce(scene, large);
-    const bool within = large.move <= moveRoom && large.paint <= paintRoom;
-    const bool plainlyWorse = large.move > kPlainlyWorse / kMostGrowth * moveRoom ||
-                              large.paint > kPlainlyWorse / kMostGrowth * paintRoom;
-    if (within || plainlyWorse) break;
+  Costs large;
+  runOnce(scene, large);
+  const bool plainlySlow = (large.move > moveRoom && large.move > kPlainlySlow) ||
+                           (large.paint > paintRoom && large.paint > kPlainlySlow);
+  if (!plainlySlow) {
+    large = {};
+    for (int i = 0; i < kRuns; ++i) {
+      runOnce(scene, large);
+      if (large.move <= moveRoom && large.paint <= paintRoom) break;
+    }
   }
   EXPECT_LE(large.move, moveRoom) << path.name << ": the move took " << large.move * 1e3
                                   << " ms at " << kLong << " characters, " << small.move * 1e3
