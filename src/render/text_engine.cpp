@@ -99,10 +99,6 @@ TextEngine::~TextEngine() {
 }
 
 PangoLayout* TextEngine::layout(const platform::TextLayoutRequest& req) const {
-  return acquire(req);
-}
-
-PangoLayout* TextEngine::acquire(const platform::TextLayoutRequest& req) const {
   const std::size_t bytes = bytesOf(req);
   if (bytes > kKeptBytes / 16) return makeLayout(req);
   const std::size_t hash = hashOf(req);
@@ -187,7 +183,7 @@ PangoLayout* TextEngine::makeLayout(const platform::TextLayoutRequest& req) cons
 }
 
 platform::TextExtent TextEngine::measure(const platform::TextLayoutRequest& req) const {
-  PangoLayout* lay = acquire(req);
+  PangoLayout* lay = layout(req);
   PangoRectangle logical;
   pango_layout_get_extents(lay, nullptr, &logical);
   g_object_unref(lay);
@@ -196,7 +192,7 @@ platform::TextExtent TextEngine::measure(const platform::TextLayoutRequest& req)
 }
 
 int TextEngine::indexAt(const platform::TextLayoutRequest& req, double x, double y) const {
-  PangoLayout* lay = acquire(req);
+  PangoLayout* lay = layout(req);
   int index = 0, trailing = 0;
   pango_layout_xy_to_index(lay, static_cast<int>(x * PANGO_SCALE), static_cast<int>(y * PANGO_SCALE),
                            &index, &trailing);
@@ -208,7 +204,7 @@ int TextEngine::indexAt(const platform::TextLayoutRequest& req, double x, double
 }
 
 double TextEngine::caretX(const platform::TextLayoutRequest& req, int index) const {
-  PangoLayout* lay = acquire(req);
+  PangoLayout* lay = layout(req);
   double x = caretX(lay, index);
   g_object_unref(lay);
   return x;

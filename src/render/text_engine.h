@@ -32,8 +32,9 @@ class TextEngine final : public platform::TextMetrics {
   platform::TextExtent measure(const platform::TextLayoutRequest& request) const override;
   int indexAt(const platform::TextLayoutRequest& request, double x, double y) const override;
 
-  // A layout for painting, the same one for the same request while the engine keeps it. The
-  // caller holds a reference of its own (g_object_unref) and must not change the layout.
+  // The layout of a request, the same one for the same request while the engine keeps it (the
+  // measures above use it too). The caller holds a reference of its own (g_object_unref) and
+  // must not change the layout.
   PangoLayout* layout(const platform::TextLayoutRequest& request) const;
   // The x position, in design pixels, of the caret before character `index`.
   double caretX(const platform::TextLayoutRequest& request, int index) const override;
@@ -58,8 +59,6 @@ class TextEngine final : public platform::TextMetrics {
     std::size_t hash = 0, bytes = 0;
     PangoLayout* layout = nullptr;
   };
-  // A reference to the layout for the request, kept or made now (g_object_unref).
-  PangoLayout* acquire(const platform::TextLayoutRequest& request) const;
   PangoLayout* makeLayout(const platform::TextLayoutRequest& request) const;
   void forgetLeastRecent() const;
 
