@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct LongTextPath {
 };
 
 const std::vector<LongTextPath>& longTextPaths();
+inline void PrintTo(const LongTextPath& path, std::ostream* os) { *os << path.name; }
 
 // A number of `length` digits, as a user pastes one.
 std::string longDigits(std::size_t length);
