@@ -9,7 +9,7 @@
 #include "converter/engine/number_parse.h"
 #include "converter/engine/unit_matrix.h"
 #include "platform/services/device.h"
-#include "settings/mended_shipped.h"
+#include "settings/shipped_mends.h"
 #include "settings/merge_rows.h"
 #include "settings/removed_units.h"
 #include "settings/saved_row.h"
