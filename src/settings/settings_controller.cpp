@@ -128,14 +128,24 @@ void SettingsController::treat_config(const SettingsDocument* user,
 
 // --- writing ---------------------------------------------------------------------------------
 
-void SettingsController::write_config() {
+bool SettingsController::write_config() {
   std::string text = write_document(state_);
+  if (text.size() > kMaxDocumentBytes) {
+    // The next start would refuse it and fall back to the defaults: the document stored last
+    // stays, and a requested quit goes ahead as after a write that could not start.
+    services_.log->debug("settings: document of " + std::to_string(text.size()) +
+                         " bytes not written, over the " + std::to_string(kMaxDocumentBytes) +
+                         " a start reads; the previous one stays");
+    if (mode_ == SaveMode::File) quitWhenWritten();
+    return false;
+  }
   if (mode_ == SaveMode::File) {
     write_config_local(std::move(text));
-    return;
+    return true;
   }
   savedstuff_->set(kEntry, std::move(text));
   if (!savedstuff_->flush()) services_.log->debug("settings: the store could not be flushed");
+  return true;
 }
 
 void SettingsController::write_config_local(std::string text) {

@@ -73,7 +73,9 @@ class SettingsController {
                     bool firstStart, bool loadFailed);
 
   // Writing: the whole document of the current state, into the user's file or into Config.
-  void write_config();
+  // False when the document is larger than a start reads (kMaxDocumentBytes): it is not
+  // stored, the one stored before stays, and one debug line says so.
+  bool write_config();
   void write_config_local(std::string text);
   void WrittenComplete(const platform::WriteResult& result);
 

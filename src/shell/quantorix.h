@@ -189,7 +189,9 @@ class Quantorix : public platform::Clip {
 
   // --- settings and quitting ---------------------------------------------------------------
   void read_config();
-  void write_config();
+  // False when the document was held back as larger than a start reads (the one stored
+  // before stays); a change that made it so is to be taken back.
+  bool write_config();
   void app_close_up(platform::Event& e);
   void quitter();
   // The window's close button and a termination signal, from any screen: the save-and-quit of

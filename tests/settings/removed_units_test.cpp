@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "platform/services/device.h"
 #include "settings/document_reader.h"
@@ -148,6 +149,8 @@ struct RecordCase {
   const char* record;  // the unit element inside removed_units
   bool marathonRemoved;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class RemovalRecordRestart : public RemovedUnits,
                              public ::testing::WithParamInterface<RecordCase> {};
