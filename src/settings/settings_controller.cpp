@@ -25,7 +25,8 @@ SettingsController::SettingsController(SettingsState& state, SaveMode mode,
       !services_.device || !services_.log) {
     throw std::invalid_argument("SettingsController needs loop, files, stores, device and log");
   }
-  savedstuff_ = services_.stores->open(std::string(kStoreName));
+  // Only key-value mode keeps the settings there: with files the store is never read.
+  if (mode_ == SaveMode::KeyValue) savedstuff_ = services_.stores->open(std::string(kStoreName));
   loader_ = std::make_unique<platform::TextLoader>(*services_.loop, *services_.appFiles);
   loader_->addEventListener(EventType::Complete, this, &SettingsController::onCompleteHandler);
   loader_->addEventListener(EventType::IOError, this, &SettingsController::ioErrorXML);

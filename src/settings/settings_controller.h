@@ -89,7 +89,7 @@ class SettingsController {
   bool quit() const { return quit_; }
   SaveMode mode() const { return mode_; }
   bool saveLocalIsPossible() const { return mode_ == SaveMode::File; }
-  // The key-value store "Quantorix", open in both modes.
+  // The key-value store "Quantorix", opened in key-value mode only; null with files.
   const std::shared_ptr<platform::KeyValueStore>& savedstuff() const { return savedstuff_; }
   // File writes started and not yet ended.
   std::size_t writesInFlight() const { return writesInFlight_; }
