@@ -180,6 +180,8 @@ void SettingsController::quitWhenWritten() {
 }
 
 void SettingsController::app_close_up() {
+  // The write of the first request holds the state to be kept; the app ends after it.
+  if (ending()) return;
   quit_ = true;
   write_config();
 }

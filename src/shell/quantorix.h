@@ -199,6 +199,8 @@ class Quantorix : public platform::Clip {
   // also where the exit button would only save. Before the settings were read it ends at once.
   void closeRequest();
   bool quit() const { return settings_ && settings_->quit(); }
+  // The app ends once the settings are written: what the user does now would not be kept.
+  bool ending() const { return settings_ && settings_->ending(); }
   settings::SettingsController* settingsController() { return settings_.get(); }
 
   // --- periodic table (src/periodic/) ----------------------------------------------------
