@@ -22,8 +22,8 @@ inline constexpr int kDialogRowSize = 16;
 // must differ from the reference, case mattering.
 bool validUserUnitInput(std::string_view name, std::string_view value, std::string_view reference);
 
-// Orders records by reference name, letters compared without case; records whose names are
-// equal that way keep their order.
+// Orders records by reference name with letter case ignored (caseFolded names in code point
+// order); records whose names are equal that way keep their order.
 void sortByReference(std::vector<engine::UserRefUnit>& records);
 
 // Appends a unit of the user category: first the reference unit's own record when no record
@@ -37,7 +37,7 @@ Rows referenceRows(std::span<const engine::UserRefUnit> records);
 
 // The removal rows of a built-in category ("1 name = value firstUnit") and of the user
 // category ("1 unit = value × reference", "÷" for any operator but "multiply").
-Rows removalRows(std::string_view key, std::span<const engine::UserUnit> units);
+Rows removalRows(std::size_t category, std::span<const engine::UserUnit> units);
 Rows removalRows(std::span<const engine::UserRefUnit> records);
 
 // What the add tab shows for a built-in category.

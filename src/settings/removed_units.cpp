@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "converter/engine/categories.h"
+#include "settings/category_setting.h"
 #include "platform/services/device.h"
 #include "settings/unit_key.h"
 
@@ -55,7 +56,7 @@ std::vector<RemovedUnit> standing_removals(const std::vector<RemovedUnit>& store
   std::unordered_set<std::string> seen;
   seen.reserve(stored.size());
   for (const RemovedUnit& r : stored) {
-    if (!engine::categoryIndex(r.category)) {
+    if (!documentCategory(r.category)) {
       log.debug("settings: removed unit of \"" + r.category + "\" skipped, no such category");
       continue;
     }
