@@ -91,7 +91,7 @@ TEST_P(QuitThenInput, ReachesNothingAndTheDocumentHoldsWhatWasThereAtTheQuit) {
   pressKey(SDLK_ESCAPE);
   closeWindow();
   EXPECT_EQ(h.main().config.current_tool, settings::Tool::Menu);
-  EXPECT_EQ(h.main().config.converter.current_unit, "");
+  EXPECT_EQ(h.main().config.converter.current_unit.category(), std::nullopt);
   EXPECT_EQ(h.device().exitCount, 0);
   EXPECT_EQ(writesInFlight(), 1u);  // the second close wrote nothing more
 
