@@ -26,6 +26,11 @@ QX_Loader& Application::loader() { return *impl_->loader; }
 
 Quantorix* Application::main() { return impl_->loader->mainSwf; }
 
+bool Application::ending() {
+  Quantorix* m = main();
+  return m && m->ending();
+}
+
 void Application::requestClose() {
   if (Quantorix* m = main()) {
     m->closeRequest();
