@@ -56,9 +56,9 @@ struct Core {
   qx::platform::DirectoryAppFiles appFiles{programDir()};
   qx::platform::DirectoryDocuments documents{qx::platform::DirectoryDocuments::userDocumentsDir(), loop};
   qx::platform::FileKeyValueStores stores{qx::platform::FileKeyValueStores::userDataDir()};
-  qx::app::SdlClipboard clipboard;
-  qx::app::SdlDevice device;
   qx::platform::Log log{qx::app::debugLogWanted()};
+  qx::app::SdlClipboard clipboard{&log};
+  qx::app::SdlDevice device;
   qx::platform::Services services{&loop, &appFiles, &documents, &stores, &clipboard, &device, &log, &text};
   qx::platform::Stage stage;
   qx::shell::Application app{stage, services};

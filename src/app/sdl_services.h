@@ -5,10 +5,16 @@
 
 namespace qx::app {
 
+// The system clipboard through SDL; on X, also texts that their owner hands over in parts.
 class SdlClipboard final : public platform::Clipboard {
  public:
+  // Why a text could not be read goes to `log` (when given) as a debug line.
+  explicit SdlClipboard(platform::Log* log = nullptr) : log_(log) {}
   std::string text() const override;
   void setText(const std::string& text) override;
+
+ private:
+  platform::Log* log_;
 };
 
 class SdlDevice final : public platform::Device {

@@ -1,5 +1,6 @@
-// The whole app in the desktop window, on SDL's dummy video driver (no display needed), fed
-// with the SDL events a real keyboard, mouse and window manager send. Every event goes through
+// The whole app in the desktop window, on SDL's dummy video driver (no display needed; a fixture
+// with a display of its own may name another driver and the system clipboard), fed with the SDL
+// events a real keyboard, mouse and window manager send. Every event goes through
 // the window's own event code, as in the app, and the loop is drained after it (or, while a
 // test holds the writes, only what is queued is run, as one round of the window's loop does).
 #pragma once
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,11 +24,11 @@
 
 namespace qx::test {
 
-// SDL's video on the dummy driver for the life of a test.
+// SDL's video on one driver for the life of a test.
 class SdlVideo {
  public:
-  SdlVideo() {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  explicit SdlVideo(const char* driver = "dummy") {
+    SDL_setenv("SDL_VIDEODRIVER", driver, 1);
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
   }
   ~SdlVideo() { SDL_Quit(); }
@@ -44,14 +46,19 @@ class WindowTest : public ::testing::Test, public DialogDriver {
       : DialogDriver(harness_), harness_(std::move(options)) {}
 
   void SetUp() override {
-    ASSERT_TRUE(sdl_.ok()) << SDL_GetError();
-    window_ = std::make_unique<app::Window>(h.stage(), h.loop(), h.device(), painter_,
-                                            h.clipboard());
+    sdl_.emplace(videoDriver);
+    ASSERT_TRUE(sdl_->ok()) << SDL_GetError();
+    platform::Clipboard& clipboard = systemClipboard ? *systemClipboard : h.clipboard();
+    window_ = std::make_unique<app::Window>(h.stage(), h.loop(), h.device(), painter_, clipboard);
     ASSERT_TRUE(window_->ok()) << SDL_GetError();
     window_->onCloseRequest([this] { h.app().requestClose(); });
     window_->onEnding([this] { return h.app().ending(); });
   }
-  void TearDown() override { window_.reset(); }
+  // SDL ends with the test, before a display the fixture brought along goes away.
+  void TearDown() override {
+    window_.reset();
+    sdl_.reset();
+  }
 
   app::Window& window() { return *window_; }
   // The window's end, as main() ends it once its loop is over.
@@ -69,6 +76,10 @@ class WindowTest : public ::testing::Test, public DialogDriver {
   }
   // False while the test holds writes: a drain would wait for them.
   bool drainAfterEvents = true;
+  // Set before SetUp: SDL's video driver, and the clipboard the window's shortcuts use (the
+  // app's own is set on the harness).
+  const char* videoDriver = "dummy";
+  platform::Clipboard* systemClipboard = nullptr;
   // A key as the keyboard sends it: its key code and its place; `repeat` while held down.
   void keyDown(SDL_Keycode sym, SDL_Scancode scan, Uint16 mod = KMOD_NONE, bool repeat = false) {
     SDL_Event e{};
@@ -193,7 +204,7 @@ class WindowTest : public ::testing::Test, public DialogDriver {
   }
 
  private:
-  SdlVideo sdl_;
+  std::optional<SdlVideo> sdl_;
   Harness harness_;
   render::Painter painter_{harness_.text()};
   std::unique_ptr<app::Window> window_;

@@ -57,6 +57,8 @@ class Harness {
   platform::EventLoop& loop() { return loop_; }
   platform::ManualClock& clock() { return clock_; }
   platform::MemoryClipboard& clipboard() { return clipboard_; }
+  // The app's clipboard becomes `system` in place of the in-memory one; before start().
+  void useClipboard(platform::Clipboard& system) { services_.clipboard = &system; }
   platform::MemoryKeyValueStores& stores() { return stores_; }
   platform::FixedDevice& device() { return *device_; }
   platform::DirectoryDocuments& documents() { return *documents_; }
