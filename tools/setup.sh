@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git python3
-  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libfontconfig-dev libpugixml-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libfontconfig-dev libpugixml-dev
+  libx11-dev  # the clipboard on X reads long texts over Xlib itself
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-open-sans

@@ -1,8 +1,8 @@
 #include "clipboard_owner.h"
 
-// Before Xlib, whose macros (None among them) would rewrite gtest's own names.
+// gtest comes before Xlib, whose macros (None among them) would rewrite gtest's own names.
 #include <gtest/gtest.h>
-// And Xlib after it.
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>

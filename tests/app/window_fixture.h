@@ -49,7 +49,8 @@ class WindowTest : public ::testing::Test, public DialogDriver {
     sdl_.emplace(videoDriver);
     ASSERT_TRUE(sdl_->ok()) << SDL_GetError();
     platform::Clipboard& clipboard = systemClipboard ? *systemClipboard : h.clipboard();
-    window_ = std::make_unique<app::Window>(h.stage(), h.loop(), h.device(), painter_, clipboard);
+    window_ =
+        std::make_unique<app::Window>(h.stage(), h.loop(), h.device(), painter_, clipboard);
     ASSERT_TRUE(window_->ok()) << SDL_GetError();
     window_->onCloseRequest([this] { h.app().requestClose(); });
     window_->onEnding([this] { return h.app().ending(); });

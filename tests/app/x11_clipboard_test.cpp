@@ -26,7 +26,8 @@ namespace {
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kNoServer = "the X clipboard tests need a private Xvfb, which did not start: ";
+constexpr const char* kNoServer =
+    "the X clipboard tests need a private Xvfb, which did not start: ";
 
 std::string digits(std::size_t n) {
   std::string s;
