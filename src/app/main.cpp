@@ -45,6 +45,15 @@ long residentKb() {
   return -1;
 }
 
+// A figure of --report: the name and the wall-clock time now, so that a script can count from
+// the moment it started the process.
+void reportNow(const char* name) {
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::system_clock::now().time_since_epoch())
+                .count();
+  std::fprintf(stderr, "%s %lld\n", name, static_cast<long long>(ns));
+}
+
 // Everything of the app that does not need the window: services, text, the stage and the
 // composition (the preloader, which starts loading the main module).
 struct Core {
@@ -123,13 +132,13 @@ int main(int argc, char** argv) {
     options.exitAfterMs = runMs;
     options.firstPicture = &core->firstPicture;
     options.onFirstFrame = [&] {
-      if (report) {
-        // Wall-clock time, so that a script can count from the moment it started the process.
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
-        std::fprintf(stderr, "first-frame-epoch-ns %lld\n", static_cast<long long>(ns));
-      }
+      if (report) reportNow("first-frame-epoch-ns");
+    };
+    bool menuReported = false;
+    options.onPresented = [&] {
+      if (!report || menuReported || !core->app.menuShown()) return;
+      menuReported = true;
+      reportNow("menu-shown-epoch-ns");
     };
     window.run(options);
     if (report) std::fprintf(stderr, "resident-kb %ld\n", residentKb());
