@@ -132,6 +132,9 @@ int main(int argc, char** argv) {
     options.exitAfterMs = runMs;
     options.firstPicture = &core->firstPicture;
     options.onFirstFrame = [&] {
+      // The picture has had its one use (or none, in a window of another size): its 1.5 MB go
+      // back now rather than at exit.
+      std::vector<std::uint32_t>().swap(core->firstPicture);
       if (report) reportNow("first-frame-epoch-ns");
     };
     bool menuReported = false;

@@ -25,6 +25,7 @@ struct WindowOptions {
   std::function<void()> onPresented;
   // The stage painted in advance at 800 x 480 (0x00RRGGBB pixels, rows of 800), shown as the
   // first frame when the window has exactly that size and the stage has not changed since.
+  // Read only until the first frame is shown: onFirstFrame may free it.
   const std::vector<std::uint32_t>* firstPicture = nullptr;
 };
 
