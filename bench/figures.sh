@@ -52,18 +52,12 @@ bare="$build/bench/qx_bench_bare_window"
 bare_text="$build/bench/qx_bench_bare_text_window"
 stamps_lib="$build/bench/libqx_bench_present_stamps.so"
 
-work=$(mktemp -d)
-home="$work/home"  # the app reads and writes its settings here, not in the user's home
-mkdir -p "$home"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=bench/window_tools.sh
 source "$here/window_tools.sh"
+work=$(mktemp -d)
+scratch=$work
+home="$work/home"  # the app reads and writes its settings here, not in the user's home
+mkdir -p "$home"
 guard=900  # seconds: no program started here outlives a stopped script by more
 say() { echo "figures.sh: $*" >&2; }
 

@@ -18,18 +18,11 @@ for tool in xdotool "$app" "$bare"; do
   command -v "$tool" >/dev/null || { echo "idle.sh: $tool is missing (tools/setup.sh, a build with QX_BENCH=ON)" >&2; exit 1; }
 done
 
-# The app reads and writes its settings under a home of its own, not the user's.
-home=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-
 # shellcheck source=bench/window_tools.sh
 source "$(dirname "$0")/window_tools.sh"
+# The app reads and writes its settings under a home of its own, not the user's.
+home=$(mktemp -d)
+scratch=$home
 idle() { printf '%5.2f %%' "$(idle_percent "$secs" "$1")"; }
 
 park_pointer() { xdotool mousemove 0 0; }  # outside the centred window: nothing is hovered

@@ -1,7 +1,17 @@
 # Shell helpers of the window measurements (bench/idle.sh, bench/figures.sh), sourced by them:
-# a home of its own for the app, the CPU time of a process, its window, medians.
-# The sourcing script sets `guard` (seconds after which each program it starts is ended at the
-# latest) and `home` (the app's home), and ends what it started.
+# a home of its own for the app, the CPU time of a process, its window, and the end of what was
+# started. The sourcing script sets `guard` (seconds after which each program it starts
+# is ended at the latest), `home` (the app's home) and `scratch` (a folder of its own), and adds
+# the guard of each program it starts in the background to `pids`.
+
+pids=()
+scratch=""
+end_started() {  # on exit: every program started ends, the scratch folder goes
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -z "$scratch" ] || rm -rf "$scratch"
+}
+trap end_started EXIT
 
 cpu_ns() {  # pid -> nanoseconds on a processor, all its threads together
   local sum=0 t ns
@@ -50,6 +60,3 @@ child_of() {  # pid of a guard -> pid of the program it runs
 run_guarded() {
   HOME="$home" XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_DOCUMENTS_DIR= exec timeout "$guard" "$@"
 }
-
-median() { sort -g | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]}'; }
-p90() { sort -g | awk '{a[NR]=$1} END {if (NR) {i=int(NR*0.9+0.999); print a[i > NR ? NR : i]}}'; }
