@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git python3
-  libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpugixml-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libfontconfig-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-open-sans

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/sdl_services.h"
 #include "app/window.h"
 #include "platform/services/services.h"
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
   if (commandLine.help) {
     std::fputs(qx::app::kUsage, stdout);
     return 0;
+  }
+  if (!qx::app::displayNamed(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                             std::getenv("SDL_VIDEODRIVER"))) {
+    std::fprintf(stderr, "%s\n", qx::app::kNoDisplay);
+    return 1;
   }
   const bool firstFrameOnly = commandLine.firstFrameOnly, report = commandLine.report;
   const double runMs = commandLine.runMs;

@@ -1,7 +1,9 @@
 #include "converter/user_units_rules.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "converter/case_fold.h"
 #include "converter/converter_texts.h"
 #include "converter/engine/number_parse.h"
 #include "converter/engine/number_text.h"
@@ -26,15 +28,6 @@ platform::ui::ListRow dialogRow(const std::string& text, std::string_view catego
   return row;
 }
 
-// ASCII letters only: names are compared byte by byte otherwise, so UTF-8 stays intact.
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool lessIgnoringCase(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(lowerAscii(x)) < static_cast<unsigned char>(lowerAscii(y));
-  });
-}
-
 }  // namespace
 
 bool validUserUnitInput(std::string_view name, std::string_view value,
@@ -45,10 +38,13 @@ bool validUserUnitInput(std::string_view name, std::string_view value,
 }
 
 void sortByReference(std::vector<engine::UserRefUnit>& records) {
-  std::stable_sort(records.begin(), records.end(),
-                   [](const engine::UserRefUnit& a, const engine::UserRefUnit& b) {
-                     return lessIgnoringCase(a.reference, b.reference);
-                   });
+  // Each name is folded once, not at every comparison.
+  std::vector<std::pair<std::string, engine::UserRefUnit>> keyed;
+  keyed.reserve(records.size());
+  for (engine::UserRefUnit& r : records) keyed.emplace_back(caseFolded(r.reference), std::move(r));
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) records[i] = std::move(keyed[i].second);
 }
 
 void appendUserRecord(std::vector<engine::UserRefUnit>& records, const std::string& name,

@@ -22,8 +22,8 @@ inline constexpr int kDialogRowSize = 16;
 // must differ from the reference, case mattering.
 bool validUserUnitInput(std::string_view name, std::string_view value, std::string_view reference);
 
-// Orders records by reference name, letters compared without case; records whose names are
-// equal that way keep their order.
+// Orders records by reference name with letter case ignored (caseFolded names in code point
+// order); records whose names are equal that way keep their order.
 void sortByReference(std::vector<engine::UserRefUnit>& records);
 
 // Appends a unit of the user category: first the reference unit's own record when no record

@@ -2,24 +2,16 @@
 // labels in English, French or German, and the conversions its values need.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "periodic/card_lines.h"
 #include "utils/element.h"
 
 namespace qx::periodic {
 
-// The card's text children in the order they are filled, with their texts.
-inline constexpr std::array<const char*, 21> kCardTexts = {
-    "Tnumero",        "Tsymbole",   "Tname",          "Tcategory",     "Tgroup",
-    "Tweight",        "Tradius",    "TboilingT",      "TmeltingT",     "TheatF",
-    "TheatV",         "Tcapacity",  "Tcapacitymolar", "Tconductivity", "TconductivityE",
-    "Tdensity",       "Tpauling",   "TCAS",           "Tstructure",    "Tconfiguration",
-    "Tphase"};
-
-using CardTexts = std::array<std::pair<const char*, std::string>, kCardTexts.size()>;
+// The card's texts for one element, each in its member.
+using CardTexts = CardLines<std::string, std::string>;
 
 // Every text of the card for an element, in the language of a language code: French labels
 // for "FR", German for "DE", English for any other code; the name follows the code too.

@@ -16,34 +16,38 @@ constexpr double kCardW = 720, kCardH = 432;
 constexpr double kLinesY = 118, kLineH = 31;
 constexpr double kColumnW = 330;
 
-// The property lines in two columns: what the element is on the left, how it behaves with
-// heat and current on the right.
-constexpr const char* kLeftLines[] = {"Tcategory", "Tgroup", "Tweight", "Tradius", "Tdensity",
-                                      "Tpauling", "TCAS", "Tstructure", "Tconfiguration"};
-constexpr const char* kRightLines[] = {"Tphase", "TmeltingT", "TboilingT", "TheatF", "TheatV",
-                                       "Tcapacity", "Tcapacitymolar", "Tconductivity",
-                                       "TconductivityE"};
+// One column of property lines, drawn top down: each line a text on a band, every other band
+// faintly lit.
+class Column {
+ public:
+  Column(Clip& card, const TextMetrics& metrics, double x)
+      : card_(card), metrics_(metrics), x_(x) {}
 
-void addColumn(Clip& card, const TextMetrics& metrics, const char* const (&names)[9], double x,
-               std::vector<CardTextView>& texts) {
-  TextStyle line;
-  line.size = 13;
-  line.color = look::kWhite;
-  for (std::size_t i = 0; i < 9; ++i) {
-    const double y = kLinesY + i * kLineH;
-    Shape& band = addRoundRect(card, std::string("bande_") + names[i],
-                               {x - 6, y - 2, kColumnW + 12, kLineH - 4}, look::kSmallRadius,
-                               Paint::solid(look::kWhite, i % 2 == 0 ? 0.05 : 0.0));
-    TextField& text = addText(card, metrics, names[i], line, {x, y + 2, kColumnW, kLineH - 8});
-    texts.push_back({text, &band});
+  // Draws the next line down, its text named `name` and its band "bande_" + `name`.
+  CardLine line(const char* name) {
+    TextStyle style;
+    style.size = 13;
+    style.color = look::kWhite;
+    const double y = kLinesY + row_ * kLineH;
+    Shape& band = addRoundRect(card_, std::string("bande_") + name,
+                               {x_ - 6, y - 2, kColumnW + 12, kLineH - 4}, look::kSmallRadius,
+                               Paint::solid(look::kWhite, row_ % 2 == 0 ? 0.05 : 0.0));
+    TextField& text = addText(card_, metrics_, name, style, {x_, y + 2, kColumnW, kLineH - 8});
+    ++row_;
+    return {text, band};
   }
-}
+
+ private:
+  Clip& card_;
+  const TextMetrics& metrics_;
+  double x_;
+  int row_ = 0;
+};
 
 }  // namespace
 
 DetailCardView drawDetailCard(LayerStack& drawing, const TextMetrics& metrics) {
   auto card = std::make_unique<Clip>("detail");
-  std::vector<CardTextView> texts;
   // High enough to cover the screen's heading whole: no slice of it shows above the card.
   card->setPosition(40, 8);
   addRoundRect(*card, "fond", {0, 0, kCardW, kCardH}, look::kRadius,
@@ -54,19 +58,40 @@ DetailCardView drawDetailCard(LayerStack& drawing, const TextMetrics& metrics) {
   number.size = 14;
   number.bold = true;
   number.color = look::kInk;
-  texts.push_back({addText(*card, metrics, "Tnumero", number, {30, 20, 72, 20}), nullptr});
   TextStyle symbol;
   symbol.size = 34;
   symbol.bold = true;
   symbol.color = look::kInk;
   symbol.align = Align::Center;
-  texts.push_back({addText(*card, metrics, "Tsymbole", symbol, {24, 40, 84, 52}), nullptr});
   TextStyle name;
   name.size = 26;
   name.bold = true;
-  texts.push_back({addLine(*card, metrics, "Tname", name, 128, 60, 460), nullptr});
-  addColumn(*card, metrics, kLeftLines, 30, texts);
-  addColumn(*card, metrics, kRightLines, 372, texts);
+  Column left(*card, metrics, 30);
+  Column right(*card, metrics, 372);
+  // Drawn in the order of the members: the initialisers run in that order.
+  const CardView texts{
+      .Tnumero = addText(*card, metrics, "Tnumero", number, {30, 20, 72, 20}),
+      .Tsymbole = addText(*card, metrics, "Tsymbole", symbol, {24, 40, 84, 52}),
+      .Tname = addLine(*card, metrics, "Tname", name, 128, 60, 460),
+      .Tcategory = left.line("Tcategory"),
+      .Tgroup = left.line("Tgroup"),
+      .Tweight = left.line("Tweight"),
+      .Tradius = left.line("Tradius"),
+      .Tdensity = left.line("Tdensity"),
+      .Tpauling = left.line("Tpauling"),
+      .TCAS = left.line("TCAS"),
+      .Tstructure = left.line("Tstructure"),
+      .Tconfiguration = left.line("Tconfiguration"),
+      .Tphase = right.line("Tphase"),
+      .TmeltingT = right.line("TmeltingT"),
+      .TboilingT = right.line("TboilingT"),
+      .TheatF = right.line("TheatF"),
+      .TheatV = right.line("TheatV"),
+      .Tcapacity = right.line("Tcapacity"),
+      .Tcapacitymolar = right.line("Tcapacitymolar"),
+      .Tconductivity = right.line("Tconductivity"),
+      .TconductivityE = right.line("TconductivityE"),
+  };
   TextStyle hint;
   hint.size = 10;
   hint.color = look::kMist;
@@ -79,7 +104,7 @@ DetailCardView drawDetailCard(LayerStack& drawing, const TextMetrics& metrics) {
       addButton(*card, metrics, "b_close", {kCardW - 64, 14, 48, 46},
                 std::string(periodic::detail_texts::kClose), look::kKey, look::kSlate, cross);
   card->setVisible(false);
-  return {drawing.add(std::move(card)), close, std::move(texts)};
+  return {drawing.add(std::move(card)), texts, close};
 }
 
 }  // namespace qx::periodic

@@ -1,10 +1,9 @@
 // The element detail card: a clip above the tool screens, hidden until the periodic table
-// opens it. It carries the close button `b_close` and one text per property (`Tnumero`,
-// `Tsymbole`, `Tname`, `Tcategory` ... `Tphase`), which the periodic table fills.
+// opens it. It carries the close button `b_close` and the texts of CardLines, which the
+// periodic table fills.
 #pragma once
 
-#include <vector>
-
+#include "periodic/card_lines.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "platform/display/text_metrics.h"
@@ -15,17 +14,19 @@ struct LayerStack;
 
 namespace qx::periodic {
 
-// One text of the card, and the band drawn under it (the property lines have one, the number,
-// the symbol and the name none).
-struct CardTextView {
+// A labelled line of the card: its text, and the band drawn under it.
+struct CardLine {
   platform::TextField& text;
-  platform::DisplayObject* band;
+  platform::DisplayObject& band;
 };
+
+// The card's texts as drawn: the number, symbol and name, and the labelled lines.
+using CardView = CardLines<platform::TextField&, CardLine>;
 
 struct DetailCardView {
   platform::Clip& detail;
+  CardView texts;
   platform::DisplayObject& b_close;
-  std::vector<CardTextView> texts;  // every text of the card, in the order drawn
 };
 
 // Draws `detail`, hidden.

@@ -11,6 +11,20 @@ using platform::DisplayObject;
 using platform::Event;
 using platform::EventType;
 
+namespace {
+
+void show(platform::TextField& face, const std::string& text) {
+  face.setText(periodic::shownText(text));
+}
+
+// An emptied line shows no band either.
+void show(const periodic::CardLine& line, const std::string& text) {
+  line.text.setText(periodic::shownText(text));
+  line.band.setVisible(!text.empty());
+}
+
+}  // namespace
+
 void Quantorix::detailT(std::int32_t k) {
   if (k < 1 || static_cast<std::size_t>(k) > elements.size()) return;
   const utils::element& r = elements[static_cast<std::size_t>(k - 1)];
@@ -21,13 +35,8 @@ void Quantorix::detailT(std::int32_t k) {
           ? std::string_view(table[line][periodic::column::kAtomicWeight])
           : std::string_view();
   const periodic::CardTexts texts = periodic::cardTexts(r, weight, config.language);
-  // cardFields_[i] is the text that texts[i] names.
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::string& text = texts[i].second;
-    cardFields_[i].text.setText(periodic::shownText(text));
-    // An emptied line shows no band either.
-    if (cardFields_[i].band) cardFields_[i].band->setVisible(!text.empty());
-  }
+  periodic::forEachLine(detailView_.texts, texts,
+                        [](auto& drawn, const std::string& text) { show(drawn, text); });
 }
 
 void Quantorix::detail_up(Event&) {

@@ -29,7 +29,6 @@ Quantorix::Quantorix(const platform::Services& services, shell::MainDrawing draw
       constantsView_(drawnView(drawing.constants, "constants screen")),
       detailView_(drawnView(drawing.detail, "detail card")),
       arrowsView_(drawnView(drawing.arrows, "arrows")),
-      cardFields_(periodic::bindCardFields(detailView_)),
       services_(services) {
   for (auto& layer : drawing.layers) addChild(std::move(layer));
   mc_periodic = &periodicView_.mc_periodic;

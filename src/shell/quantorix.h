@@ -19,7 +19,7 @@
 #include "platform/ui/navigation_view.h"
 #include "constants/constants_fields.h"
 #include "converter/converter_fields.h"
-#include "periodic/card_fields.h"
+#include "periodic/detail_card.h"
 #include "periodic/data/element_file.h"
 #include "periodic/tile_names.h"
 #include "utils/element.h"
@@ -315,8 +315,6 @@ class Quantorix : public platform::Clip {
   const constants::ConstantsView constantsView_;
   const periodic::DetailCardView detailView_;
   const shell::ArrowsView arrowsView_;
-  // The card's texts in the order that the card's fill gives them.
-  const periodic::CardFields cardFields_;
 
   platform::Services services_;
   std::int32_t _displaying_pc = 0;

@@ -79,9 +79,9 @@ TEST_P(EveryCard, ShowsNoNaN) {
   start(GetParam());
   for (int k = 1; k <= 118; ++k) {
     ASSERT_EQ(h.text("detail.Tnumero"), std::to_string(k));
-    for (const char* name : periodic::kCardTexts) {
-      const std::string text = h.text(std::string("detail.") + name);
-      EXPECT_EQ(text.find("NaN"), std::string::npos) << "element " << k << ": " << text;
+    for (const platform::TextField* field : filledCardTexts(h)) {
+      EXPECT_EQ(field->text().find("NaN"), std::string::npos) << "element " << k << ": "
+                                                               << field->text();
     }
     h.key(keys::Right);
   }

@@ -2,16 +2,12 @@
 // Left and Right keys, closed by its button or by Back, with its texts in three languages.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "periodic/card_fields.h"
 #include "periodic/data/element_columns.h"
 #include "periodic_fixture.h"
 #include "platform/display/stage.h"
-#include "render/text_engine.h"
-#include "shell/main_drawing.h"
 
 namespace qx::test {
 namespace {
@@ -142,6 +138,29 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"SP", "Helio", "Category:Noble gases", "Atomic weight [g/mol]:4.002602"},
         LanguageCase{"IT", "Elio", "Category:Noble gases", "Atomic weight [g/mol]:4.002602"}));
 
+// Each fill writes every text the card draws and shows a line's band only under a text:
+// nothing of the element before, nor of the drawing, is left on the card.
+TEST_F(Card, EveryFillWritesEveryTextAndBandOfTheCard) {
+  start();
+  openOn(h, "Gd");  // curium, which has a boiling point; berkelium after it has none
+  const std::vector<platform::TextField*> texts = filledCardTexts(h);
+  ASSERT_FALSE(texts.empty());
+  for (const bool bandsShown : {false, true}) {
+    for (platform::TextField* text : texts) {
+      text->setText("stale");
+      if (auto* band = h.find("detail.bande_" + text->name())) band->setVisible(bandsShown);
+    }
+    h.key(bandsShown ? keys::Left : keys::Right);
+    EXPECT_EQ(h.text("detail.Tsymbole"), bandsShown ? "Cm" : "Bk");
+    for (const platform::TextField* text : texts) {
+      EXPECT_NE(text->text(), "stale") << text->name();
+      if (auto* band = h.find("detail.bande_" + text->name())) {
+        EXPECT_EQ(band->visible(), !text->text().empty()) << text->name();
+      }
+    }
+  }
+}
+
 TEST_F(Card, TheCloseButtonUnlocksLeftAndRightForOneChangeOfTool) {
   start();
   openOn(h, "Fe");
@@ -207,32 +226,6 @@ TEST(CardUnknownState, AStateOutsideTheThreeLettersSaysUnknow) {
     EXPECT_NE(h.text("detail.Tphase").find(":unknow"), std::string::npos) << language;
     EXPECT_EQ(h.field("mc_periodic.He.symbole").styleAt(0).color, 0x000000u) << language;
   }
-}
-
-}  // namespace
-}  // namespace qx::test
-
-namespace qx::test {
-namespace {
-
-// The card's texts are bound once, by the names the fill gives them: each name finds its text
-// and band, and a card drawn without one of them is refused before anything is shown.
-TEST(CardFields, EveryTextIsBoundOnceAndAMissingOneIsRefused) {
-  render::TextEngine text;
-  shell::MainDrawing drawing;
-  const periodic::DetailCardView card = periodic::drawDetailCard(drawing, text);
-  const periodic::CardFields fields = periodic::bindCardFields(card);
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    EXPECT_EQ(fields[i].text.name(), periodic::kCardTexts[i]);
-    // The property lines have their band; the number, symbol and name stand on the face.
-    EXPECT_EQ(fields[i].band != nullptr, i >= 3) << periodic::kCardTexts[i];
-  }
-  std::vector<periodic::CardTextView> withoutPhase;
-  for (const periodic::CardTextView& t : card.texts) {
-    if (t.text.name() != "Tphase") withoutPhase.push_back(t);
-  }
-  EXPECT_THROW(periodic::bindCardFields({card.detail, card.b_close, withoutPhase}),
-               std::logic_error);
 }
 
 }  // namespace

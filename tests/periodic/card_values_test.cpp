@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 
@@ -48,46 +47,34 @@ Row ironLine() {
   return row;
 }
 
-std::map<std::string, std::string> texts(const Row& row, const std::string& language) {
-  std::map<std::string, std::string> out;
+CardTexts texts(const Row& row, const std::string& language) {
   const std::string weight = column::kAtomicWeight < row.size() ? row[column::kAtomicWeight] : "";
-  for (const auto& [name, text] : cardTexts(buildElement(row), weight, language)) out[name] = text;
-  return out;
-}
-
-// The card's fill writes text i into the card's text kCardTexts[i]: the texts come in that order.
-TEST(CardTexts, TheTextsComeInTheOrderOfTheCardsNames) {
-  for (const char* language : {"UK", "FR", "DE"}) {
-    const CardTexts t = cardTexts(buildElement(ironLine()), "55.845", language);
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      EXPECT_STREQ(t[i].first, kCardTexts[i]) << language << " " << i;
-    }
-  }
+  return cardTexts(buildElement(row), weight, language);
 }
 
 TEST(CardTexts, IronInEnglish) {
   auto t = texts(ironLine(), "UK");
-  EXPECT_EQ(t["Tnumero"], "26");
-  EXPECT_EQ(t["Tsymbole"], "Fe");
-  EXPECT_EQ(t["Tname"], "Iron");
-  EXPECT_EQ(t["Tcategory"], "Category:Transition metals");
-  EXPECT_EQ(t["Tgroup"], "Group 8, Period 4, Block d");
-  EXPECT_EQ(t["Tweight"], "Atomic weight [g/mol]:55.845");
-  EXPECT_EQ(t["Tradius"], "Atomic radius [pm]:126");
-  EXPECT_EQ(t["TboilingT"], "Boiling point [C,K,F]:2861, 3134.15, 5181.8");
-  EXPECT_EQ(t["TmeltingT"], "Melting point [C,K,F]:1538, 1811.15, 2800.4");
-  EXPECT_EQ(t["TheatF"], "Heat of fusion [kJ/mol]:13.81");
-  EXPECT_EQ(t["TheatV"], "Heat of vaporization [kJ/mol]:340");
-  EXPECT_EQ(t["Tcapacity"], "Heat capacity [J/(g.K)]:0.449");
-  EXPECT_EQ(t["Tcapacitymolar"], "Molar heat capacity [J/(mol.K)]:25.1");
-  EXPECT_EQ(t["Tconductivity"], "Thermal conductivity [W/(m.K)]:80.4");
-  EXPECT_EQ(t["TconductivityE"], "Electrical conductivity [mho/cm]:0.0993");
-  EXPECT_EQ(t["Tdensity"], "Density (STP) [g/cm3]:7.874");
-  EXPECT_EQ(t["Tpauling"], "Electronegativity (Pauling):1.83");
-  EXPECT_EQ(t["TCAS"], "CAS registry number:7439-89-6");
-  EXPECT_EQ(t["Tstructure"], "Crystal structure:Body-centered cubic");
-  EXPECT_EQ(t["Tconfiguration"], "Electron configuration:[Ar] 3d6 4s2");
-  EXPECT_EQ(t["Tphase"], "Phase (STP):Solid");
+  EXPECT_EQ(t.Tnumero, "26");
+  EXPECT_EQ(t.Tsymbole, "Fe");
+  EXPECT_EQ(t.Tname, "Iron");
+  EXPECT_EQ(t.Tcategory, "Category:Transition metals");
+  EXPECT_EQ(t.Tgroup, "Group 8, Period 4, Block d");
+  EXPECT_EQ(t.Tweight, "Atomic weight [g/mol]:55.845");
+  EXPECT_EQ(t.Tradius, "Atomic radius [pm]:126");
+  EXPECT_EQ(t.TboilingT, "Boiling point [C,K,F]:2861, 3134.15, 5181.8");
+  EXPECT_EQ(t.TmeltingT, "Melting point [C,K,F]:1538, 1811.15, 2800.4");
+  EXPECT_EQ(t.TheatF, "Heat of fusion [kJ/mol]:13.81");
+  EXPECT_EQ(t.TheatV, "Heat of vaporization [kJ/mol]:340");
+  EXPECT_EQ(t.Tcapacity, "Heat capacity [J/(g.K)]:0.449");
+  EXPECT_EQ(t.Tcapacitymolar, "Molar heat capacity [J/(mol.K)]:25.1");
+  EXPECT_EQ(t.Tconductivity, "Thermal conductivity [W/(m.K)]:80.4");
+  EXPECT_EQ(t.TconductivityE, "Electrical conductivity [mho/cm]:0.0993");
+  EXPECT_EQ(t.Tdensity, "Density (STP) [g/cm3]:7.874");
+  EXPECT_EQ(t.Tpauling, "Electronegativity (Pauling):1.83");
+  EXPECT_EQ(t.TCAS, "CAS registry number:7439-89-6");
+  EXPECT_EQ(t.Tstructure, "Crystal structure:Body-centered cubic");
+  EXPECT_EQ(t.Tconfiguration, "Electron configuration:[Ar] 3d6 4s2");
+  EXPECT_EQ(t.Tphase, "Phase (STP):Solid");
 }
 
 struct LabelCase {
@@ -105,12 +92,12 @@ class CardLabels : public ::testing::TestWithParam<LabelCase> {};
 TEST_P(CardLabels, FollowTheLanguageCode) {
   const LabelCase& c = GetParam();
   auto t = texts(ironLine(), c.language);
-  EXPECT_EQ(t["Tname"], c.name);
-  EXPECT_EQ(t["Tcategory"], c.category);
-  EXPECT_EQ(t["Tgroup"], c.group);
-  EXPECT_EQ(t["Tradius"], c.radius);
-  EXPECT_EQ(t["TCAS"], c.cas);
-  EXPECT_EQ(t["Tphase"], c.phase);
+  EXPECT_EQ(t.Tname, c.name);
+  EXPECT_EQ(t.Tcategory, c.category);
+  EXPECT_EQ(t.Tgroup, c.group);
+  EXPECT_EQ(t.Tradius, c.radius);
+  EXPECT_EQ(t.TCAS, c.cas);
+  EXPECT_EQ(t.Tphase, c.phase);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 // molar line goes with the specific heat.
 struct EmptiedCase {
   std::size_t column;
-  std::vector<const char*> lines;
+  std::vector<std::string CardTexts::*> lines;
 };
 
 class CardMissingValues : public ::testing::TestWithParam<EmptiedCase> {};
@@ -145,23 +132,26 @@ TEST_P(CardMissingValues, LeaveTheirLinesEmptyInEveryLanguage) {
   row[GetParam().column] = "";
   for (const char* language : {"UK", "FR", "DE"}) {
     auto t = texts(row, language);
-    for (const char* line : GetParam().lines) EXPECT_EQ(t[line], "") << line << " " << language;
-    EXPECT_NE(t["Tweight"], "") << language;
+    for (std::string CardTexts::*line : GetParam().lines) {
+      EXPECT_EQ(t.*line, "") << "column " << GetParam().column << " " << language;
+    }
+    EXPECT_NE(t.Tweight, "") << language;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CardMissingValues,
-    ::testing::Values(EmptiedCase{column::kAtomicRadius, {"Tradius"}},
-                      EmptiedCase{column::kBoilingPoint, {"TboilingT"}},
-                      EmptiedCase{column::kMeltingPoint, {"TmeltingT"}},
-                      EmptiedCase{column::kHeatOfFusion, {"TheatF"}},
-                      EmptiedCase{column::kHeatOfVaporization, {"TheatV"}},
-                      EmptiedCase{column::kSpecificHeat, {"Tcapacity", "Tcapacitymolar"}},
-                      EmptiedCase{column::kThermalConductivity, {"Tconductivity"}},
-                      EmptiedCase{column::kElectricalConductivity, {"TconductivityE"}},
-                      EmptiedCase{column::kDensity, {"Tdensity"}},
-                      EmptiedCase{column::kElectronegativity, {"Tpauling"}}));
+    ::testing::Values(EmptiedCase{column::kAtomicRadius, {&CardTexts::Tradius}},
+                      EmptiedCase{column::kBoilingPoint, {&CardTexts::TboilingT}},
+                      EmptiedCase{column::kMeltingPoint, {&CardTexts::TmeltingT}},
+                      EmptiedCase{column::kHeatOfFusion, {&CardTexts::TheatF}},
+                      EmptiedCase{column::kHeatOfVaporization, {&CardTexts::TheatV}},
+                      EmptiedCase{column::kSpecificHeat,
+                                  {&CardTexts::Tcapacity, &CardTexts::Tcapacitymolar}},
+                      EmptiedCase{column::kThermalConductivity, {&CardTexts::Tconductivity}},
+                      EmptiedCase{column::kElectricalConductivity, {&CardTexts::TconductivityE}},
+                      EmptiedCase{column::kDensity, {&CardTexts::Tdensity}},
+                      EmptiedCase{column::kElectronegativity, {&CardTexts::Tpauling}}));
 
 TEST(CardTexts, TextValuesAndTheWeightStayOnTheirLinesWhenEmpty) {
   Row row = ironLine();
@@ -169,58 +159,58 @@ TEST(CardTexts, TextValuesAndTheWeightStayOnTheirLinesWhenEmpty) {
                         column::kConfiguration, column::kGroup, column::kCategory})
     row[c] = "";
   auto t = texts(row, "UK");
-  EXPECT_EQ(t["Tweight"], "Atomic weight [g/mol]:0");
-  EXPECT_EQ(t["TCAS"], "CAS registry number:");
-  EXPECT_EQ(t["Tstructure"], "Crystal structure:");
-  EXPECT_EQ(t["Tconfiguration"], "Electron configuration:");
-  EXPECT_EQ(t["Tgroup"], "Group , Period 4, Block d");
-  EXPECT_EQ(t["Tcategory"], "Category:");
+  EXPECT_EQ(t.Tweight, "Atomic weight [g/mol]:0");
+  EXPECT_EQ(t.TCAS, "CAS registry number:");
+  EXPECT_EQ(t.Tstructure, "Crystal structure:");
+  EXPECT_EQ(t.Tconfiguration, "Electron configuration:");
+  EXPECT_EQ(t.Tgroup, "Group , Period 4, Block d");
+  EXPECT_EQ(t.Tcategory, "Category:");
   // A weight of 0 with a specific heat gives a molar capacity of 0, which still shows.
-  EXPECT_EQ(t["Tcapacitymolar"], "Molar heat capacity [J/(mol.K)]:0");
+  EXPECT_EQ(t.Tcapacitymolar, "Molar heat capacity [J/(mol.K)]:0");
 }
 
 TEST(CardTexts, ABracketedWeightShowsAsWrittenAndGivesTheMolarCapacity) {
   Row row = ironLine();
   row[column::kAtomicWeight] = "[243]";
   auto t = texts(row, "FR");
-  EXPECT_EQ(t["Tweight"], "Masse atomique [g/mol]:[243]");
-  EXPECT_EQ(t["Tcapacitymolar"], "Capacité calorifique [J/(mol.K)]:109.1");  // 0.449 x 243
+  EXPECT_EQ(t.Tweight, "Masse atomique [g/mol]:[243]");
+  EXPECT_EQ(t.Tcapacitymolar, "Capacité calorifique [J/(mol.K)]:109.1");  // 0.449 x 243
 }
 
 TEST(CardTexts, AWeightThatIsNoNumberShowsNotAvailableAndSoDoesTheMolarCapacity) {
   Row row = ironLine();
   row[column::kAtomicWeight] = "about 56";
   auto t = texts(row, "DE");
-  EXPECT_EQ(t["Tweight"], "Atommasse [g/mol]:n/a");
-  EXPECT_EQ(t["Tcapacitymolar"], "Molar Wärmekapazität [J/(mol.K)]:n/a");
+  EXPECT_EQ(t.Tweight, "Atommasse [g/mol]:n/a");
+  EXPECT_EQ(t.Tcapacitymolar, "Molar Wärmekapazität [J/(mol.K)]:n/a");
   row[column::kBoilingPoint] = "2861 C";
   row[column::kDensity] = "7,874";
   t = texts(row, "UK");
-  EXPECT_EQ(t["TboilingT"], "Boiling point [C,K,F]:n/a");
-  EXPECT_EQ(t["Tdensity"], "Density (STP) [g/cm3]:n/a");
+  EXPECT_EQ(t.TboilingT, "Boiling point [C,K,F]:n/a");
+  EXPECT_EQ(t.Tdensity, "Density (STP) [g/cm3]:n/a");
 }
 
 TEST(CardTexts, ARadiusIsMultipliedWithoutRounding) {
   Row row = ironLine();
   row[column::kAtomicRadius] = "1.12";
-  EXPECT_EQ(texts(row, "UK")["Tradius"], "Atomic radius [pm]:112.00000000000001");
+  EXPECT_EQ(texts(row, "UK").Tradius, "Atomic radius [pm]:112.00000000000001");
 }
 
 TEST(CardTexts, AnUnknownStateLetterSaysUnknowInEveryLanguage) {
   Row row = ironLine();
   row[column::kState] = "S";
-  EXPECT_EQ(texts(row, "UK")["Tphase"], "Phase (STP):unknow");
-  EXPECT_EQ(texts(row, "FR")["Tphase"], "Phase (STP):unknow");
-  EXPECT_EQ(texts(row, "DE")["Tphase"], "Aggregatzustand (STP):unknow");
+  EXPECT_EQ(texts(row, "UK").Tphase, "Phase (STP):unknow");
+  EXPECT_EQ(texts(row, "FR").Tphase, "Phase (STP):unknow");
+  EXPECT_EQ(texts(row, "DE").Tphase, "Aggregatzustand (STP):unknow");
 }
 
 TEST(CardTexts, ALineWithoutColumnsGivesNoValueEverywhereButTheNumber) {
   auto t = texts(Row{""}, "UK");
-  EXPECT_EQ(t["Tnumero"], "0");
-  EXPECT_EQ(t["Tsymbole"], "");
-  EXPECT_EQ(t["Tweight"], "Atomic weight [g/mol]:n/a");
-  EXPECT_EQ(t["TboilingT"], "Boiling point [C,K,F]:n/a");
-  EXPECT_EQ(t["Tphase"], "Phase (STP):unknow");
+  EXPECT_EQ(t.Tnumero, "0");
+  EXPECT_EQ(t.Tsymbole, "");
+  EXPECT_EQ(t.Tweight, "Atomic weight [g/mol]:n/a");
+  EXPECT_EQ(t.TboilingT, "Boiling point [C,K,F]:n/a");
+  EXPECT_EQ(t.Tphase, "Phase (STP):unknow");
 }
 
 struct TemperatureCase {

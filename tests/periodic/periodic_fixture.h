@@ -93,4 +93,14 @@ inline std::string zoomText(Harness& h, const std::string& name) {
   return {};
 }
 
+// The texts that the detail card fills, as drawn: every text of the card but its hint.
+inline std::vector<platform::TextField*> filledCardTexts(Harness& h) {
+  std::vector<platform::TextField*> texts;
+  for (const auto& child : h.get("detail").children()) {
+    auto* text = dynamic_cast<platform::TextField*>(child.get());
+    if (text && text->name() != "aide") texts.push_back(text);
+  }
+  return texts;
+}
+
 }  // namespace qx::test

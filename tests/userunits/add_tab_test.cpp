@@ -2,6 +2,8 @@
 // accepted one appends, saves and lists.
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "converter/engine/categories.h"
 #include "userunits_fixture.h"
@@ -239,6 +241,27 @@ TEST_F(DialogTest, ANewReferenceGetsItsOwnRecordOnceAndTheListIsOrdered) {
   tapObject(q()._navigatorRef->rightButton());
   fill("kilo", "kilo", "2");
   EXPECT_EQ(add(), kInvalidText);
+}
+
+// Letter case is ignored beyond ASCII too: "Äpfel" and "äpfel" are one place in the order,
+// kept in the order they were added, and both come before "Öl".
+TEST_F(DialogTest, TheOrderIgnoresTheCaseOfEveryLetter) {
+  auto& records = q().config.converter.list_user_user;
+  openAddTab("user");
+  for (const char* reference : {"\u00D6l", "\u00C4pfel", "\u00E4pfel"}) {
+    fill(reference, std::string("one ") + reference, "2");
+    ASSERT_EQ(add(), kCreatedText) << reference;
+  }
+  tapDialog("b_reference_list");
+  ASSERT_TRUE(refListShown());
+  std::vector<std::string> shown;
+  for (const auto& row : refList().data()) shown.push_back(row.label2);
+  EXPECT_EQ(shown, (std::vector<std::string>{kTex, "\u00C4pfel", "\u00E4pfel", "\u00D6l"}));
+  std::vector<std::string> references;
+  for (const UserRefUnit& r : records) {
+    if (references.empty() || references.back() != r.reference) references.push_back(r.reference);
+  }
+  EXPECT_EQ(references, shown) << "each reference's records stand together";
 }
 
 TEST_F(DialogTest, WithoutRecordsTheUserCategoryAsksForANewReference) {
