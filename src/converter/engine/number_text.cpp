@@ -43,7 +43,7 @@ std::size_t writeNumberText(double value, bool upper, char* out) {
   int exp10 = (mark[2] - '0') * 10 + (mark[3] - '0');
   if (mark + 5 == end) exp10 = exp10 * 10 + (mark[4] - '0');
   if (mark[1] == '-') exp10 = -exp10;
-  // k digits d1 at s[0] and dj at s[j] past the point; value = 0.d1...dk x 10^n.
+  // k digits: d1 at s[0], the point at s[1], dj at s[j] for j >= 2; value = 0.d1...dk x 10^n.
   const int k = mark - s > 1 ? static_cast<int>(mark - s) - 1 : 1;
   const int n = exp10 + 1;
   const auto count = [](int c) { return static_cast<std::size_t>(c); };
