@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/engine/categories.h"
 #include "converter/engine/conversion.h"
 #include "converter/engine/number_parse.h"
 #include "converter/engine/number_text.h"
@@ -19,6 +20,8 @@ namespace {
 
 using qx::engine::ConverterChoice;
 using qx::engine::Direction;
+
+std::size_t cat(std::string_view key) { return *qx::engine::categoryIndex(key); }
 
 struct Request {
   ConverterChoice choice;
@@ -30,11 +33,11 @@ std::vector<Request> requests() {
   const std::string texts[] = {"12", "1234", "3", "0.5", "25", "-25", "1.5E-7", "98.6",
                                "1000000", "0.001", "42.195", "7"};
   const ConverterChoice choices[] = {
-      {"length", 0, 7},       {"length", 0, 1},      {"length", 15, 0},
-      {"mass", 12, 11},       {"mass", 7, 10},       {"volume", 11, 28},
-      {"temperature", 0, 2},  {"fuel_economy", 0, 1}, {"pressure", 2, 16},
-      {"energy", 15, 12},     {"speed", 1, 0, Direction::Reverse},
-      {"angle", 1, 5, Direction::Forward, 0, 3},
+      {cat("length"), 0, 7},       {cat("length"), 0, 1},      {cat("length"), 15, 0},
+      {cat("mass"), 12, 11},       {cat("mass"), 7, 10},       {cat("volume"), 11, 28},
+      {cat("temperature"), 0, 2},  {cat("fuel_economy"), 0, 1}, {cat("pressure"), 2, 16},
+      {cat("energy"), 15, 12},     {cat("speed"), 1, 0, Direction::Reverse},
+      {cat("angle"), 1, 5, Direction::Forward, 0, 3},
   };
   std::vector<Request> all;
   for (const auto& c : choices) {

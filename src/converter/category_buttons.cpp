@@ -2,7 +2,6 @@
 // toggle.
 #include <algorithm>
 
-#include "converter/engine/categories.h"
 #include "converter/selector_gap.h"
 #include "screens/look.h"
 #include "shell/quantorix.h"
@@ -26,7 +25,10 @@ void Quantorix::b_selected(DisplayObject& button) {
   if (chosen == categories.end()) return;
   chosen->fond.setTint(screens::look::kChosenCategory);
   const auto category = static_cast<std::size_t>(chosen - categories.begin());
-  config.converter.current_unit = std::string(engine::kCategoryKeys[category]);
+  // Choosing converts nothing, but a result of another category's units is not left beside
+  // this one's units.
+  if (config.converter.current_unit.category() != category) showNoResult();
+  config.converter.current_unit = category;
   clearCategoryPrompt();
   // Lists that the selector's rebuild is about to take apart need no rows of their own.
   if (unitSelectorAlive() && !converter::selectorNeedsBuild(true, layouts.unitListGapV(),
@@ -36,19 +38,21 @@ void Quantorix::b_selected(DisplayObject& button) {
   }
   // The buttons stay unresponsive until the selector closes.
   wireCategoryButtons(false);
-  display_List(config.converter.current_unit, SelectorPage::Input, true);
+  display_List(category, SelectorPage::Input, true);
 }
 
 void Quantorix::b_input_UP(Event&) {
-  if (config.converter.current_unit.empty()) return;
+  const auto category = config.converter.current_unit.category();
+  if (!category) return;
   wireCategoryButtons(false);
-  display_List(config.converter.current_unit, SelectorPage::Input, true);
+  display_List(*category, SelectorPage::Input, true);
 }
 
 void Quantorix::b_output_UP(Event&) {
-  if (config.converter.current_unit.empty()) return;
+  const auto category = config.converter.current_unit.category();
+  if (!category) return;
   wireCategoryButtons(false);
-  display_List(config.converter.current_unit, SelectorPage::Output, true);
+  display_List(*category, SelectorPage::Output, true);
 }
 
 void Quantorix::iule_UP(Event&) {

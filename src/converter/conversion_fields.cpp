@@ -60,7 +60,8 @@ void Quantorix::fitNumberField(TextField& field) {
   converter::fitWhole(field, kNumberLargest, kNumberSmallest, kNumberLimit, kNumberFloor);
 }
 
-void Quantorix::convertFields(const std::string& key, int inputRow, int outputRow, bool forward) {
+void Quantorix::convertFields(std::size_t category, int inputRow, int outputRow,
+                              bool forward) {
   const converter::ConverterView& v = converterView();
   TextField& entry = forward ? v.input_number : v.output_number;
   TextField& result = forward ? v.output_number : v.input_number;
@@ -69,53 +70,67 @@ void Quantorix::convertFields(const std::string& key, int inputRow, int outputRo
   (forward ? conv.input_number_DEC : conv.output_number_DEC) =
       engine::readField(entryText, entryBase);
 
-  const auto category = engine::categoryIndex(key);
-  // A row that names no unit (the add row, a row past the end) leaves the result as it was.
-  if (category && inputRow >= 0 && outputRow >= 0) {
+  std::optional<std::string> text;
+  if (inputRow >= 0 && outputRow >= 0) {
     std::vector<engine::UserRefUnit> filtered;
     if (conv.list_filtered) filtered = converter::recordsOf(**conv.list_filtered);
     engine::UserUnitsView units;
-    if (*category < engine::kUserCategory) units.category = config.converter.list_key_user[*category];
+    if (category < engine::kUserCategory) units.category = config.converter.list_key_user[category];
     units.user = config.converter.list_user_user;
     units.filtered = filtered;
     engine::ConverterChoice choice;
-    choice.category = key;
+    choice.category = category;
     choice.inputRow = static_cast<std::size_t>(inputRow);
     choice.outputRow = static_cast<std::size_t>(outputRow);
     choice.direction = forward ? engine::Direction::Forward : engine::Direction::Reverse;
     choice.inputBase = conv.index_base_input;
     choice.outputBase = conv.index_base_output;
-    if (auto text = engine::convertText(choice, units, entryText)) result.setText(*text);
+    text = engine::convertText(choice, units, entryText);
   }
+  // A row that names no unit (the add row, a row past the end) gives no result, rather than
+  // leave one that belongs to other units.
+  result.setText(text ? std::move(*text) : std::string());
   fitNumberField(result);
 }
 
-void Quantorix::convertir(const std::string& key, int inputRow, int outputRow) {
-  convertFields(key, inputRow, outputRow, true);
+void Quantorix::showNoResult() {
+  TextField& result = resultNumberField();
+  result.setText("");
+  fitNumberField(result);
 }
 
-void Quantorix::convertir_inverse(const std::string& key, int inputRow, int outputRow) {
-  convertFields(key, inputRow, outputRow, false);
+void Quantorix::convertir(std::size_t category, int inputRow, int outputRow) {
+  convertFields(category, inputRow, outputRow, true);
+}
+
+void Quantorix::convertir_inverse(std::size_t category, int inputRow, int outputRow) {
+  convertFields(category, inputRow, outputRow, false);
 }
 
 void Quantorix::convertInDirection() {
   const auto& c = config.converter;
+  const auto category = c.current_unit.category();
+  if (!category) return;
   if (conv.input_to_output) {
-    convertir(c.current_unit, c.index_input, c.index_output);
+    convertir(*category, c.index_input, c.index_output);
   } else {
-    convertir_inverse(c.current_unit, c.index_input, c.index_output);
+    convertir_inverse(*category, c.index_input, c.index_output);
   }
 }
 
 void Quantorix::input_number_CHANGE(Event&) {
   const auto& c = config.converter;
-  if (!c.current_unit.empty()) convertir(c.current_unit, c.index_input, c.index_output);
+  if (const auto category = c.current_unit.category()) {
+    convertir(*category, c.index_input, c.index_output);
+  }
   fitNumberField(converterView().input_number);
 }
 
 void Quantorix::output_number_CHANGE(Event&) {
   const auto& c = config.converter;
-  if (!c.current_unit.empty()) convertir_inverse(c.current_unit, c.index_input, c.index_output);
+  if (const auto category = c.current_unit.category()) {
+    convertir_inverse(*category, c.index_input, c.index_output);
+  }
   fitNumberField(converterView().output_number);
 }
 

@@ -43,7 +43,7 @@ void Quantorix::setConverterDirection(bool forward) {
   entry.setBackground(true, screens::look::kEntryField);
   result.setType(platform::TextFieldType::Dynamic);
   result.setBackground(true, screens::look::kReadOnlyField);
-  conv.champ_actif = forward ? converter::kInputField : converter::kOutputField;
+  conv.champ_actif = forward ? converter::NumberField::Input : converter::NumberField::Output;
   conv.input_to_output = forward;
 }
 

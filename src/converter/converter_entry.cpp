@@ -45,15 +45,8 @@ void Quantorix::init_converter() {
   v.iule.addEventListener(EventType::MouseUp, this, &Quantorix::iule_UP);
   setConverterDirection(true);
 
-  std::string& current = config.converter.current_unit;
-  const auto category = engine::categoryIndex(current);
-  if (!current.empty() && !category) {
-    // A settings file edited by hand: no category is chosen rather than one that is no key.
-    converterLog("current_unit \"" + current + "\" is no category key: no category chosen");
-    current.clear();
-  }
-  if (category) {
-    display_List(current, converter::SelectorPage::Input, false);
+  if (const auto category = config.converter.current_unit.category()) {
+    display_List(*category, converter::SelectorPage::Input, false);
     v.categories[*category].fond.setTint(screens::look::kChosenCategory);
   }
 }

@@ -6,9 +6,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
-#include <string_view>
 
+#include "converter/converter_screen.h"
 #include "converter/engine/user_units.h"
 #include "converter/unit_rows.h"
 
@@ -18,9 +17,6 @@ class ListView;
 
 namespace qx::converter {
 
-inline constexpr std::string_view kInputField = "input_number";
-inline constexpr std::string_view kOutputField = "output_number";
-
 // The unit selector's two pages: 0 the input units, 1 the output units.
 enum class SelectorPage { Input, Output };
 
@@ -29,7 +25,7 @@ struct ConverterFields {
   // The user category's output rows, once computed, shared with the output page.
   std::optional<platform::ui::SharedRows> list_filtered;
   bool input_to_output = true;        // forward: input_number is the entry field
-  std::string champ_actif = std::string(kInputField);
+  NumberField champ_actif = NumberField::Input;  // the field the keypad writes into
   std::size_t index_base_input = 0;   // into engine::current_base
   std::size_t index_base_output = 0;
   double input_number_DEC = 1;        // last values read from the two fields
@@ -43,6 +39,9 @@ struct ConverterFields {
   engine::UnitOperator operator_ = engine::UnitOperator::Multiply;  // `operator`
   Rows list_reference;
   int index_remove = -1;  // the unit chosen in the remove-unit list; -1 while none is
+  // The number field that had the keyboard focus when the dialog opened: it gets it back
+  // when the dialog closes.
+  std::optional<NumberField> focusBeforeDialog;
 };
 
 }  // namespace qx::converter

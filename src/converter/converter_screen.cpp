@@ -348,8 +348,8 @@ ConverterView drawScreen(Clip& screen, const TextMetrics& metrics) {
 
 }  // namespace
 
-TextField& ConverterView::numberField(std::string_view name) const {
-  return name == output_number.name() ? output_number : input_number;
+TextField& ConverterView::numberField(NumberField which) const {
+  return which == NumberField::Output ? output_number : input_number;
 }
 
 std::string_view mc_converter_12::captionOf(std::string_view key) {

@@ -81,6 +81,9 @@ struct MessageBoxView {
   platform::Clip& b_ok;
 };
 
+// The two number fields, `input_number` and `output_number`.
+enum class NumberField { Input, Output };
+
 // Everything of the converter screen that the logic reaches.
 struct ConverterView {
   std::array<CategoryButton, engine::kCategoryCount> categories;  // `b_<key>`, in key order
@@ -96,9 +99,8 @@ struct ConverterView {
   UserUnitDialogView UI_add_unit;
   MessageBoxView b_msgbox;
 
-  // The number field of a name the keypad keeps in `champ_actif`: `output_number` for
-  // "output_number", `input_number` for any other.
-  platform::TextField& numberField(std::string_view name) const;
+  // The number field that the keypad writes into, as `champ_actif` holds it.
+  platform::TextField& numberField(NumberField which) const;
 };
 
 class mc_converter_12 : public platform::Clip {

@@ -118,7 +118,7 @@ void Quantorix::chiffreC_UP(Event& e) {
   const int caret = field.caretIndex();
   field.setText(insertAtCaret(field.text(), caret, key->chiffre.text()));
   field.setCaret(caret + 1);
-  if (!config.converter.current_unit.empty()) convertInDirection();
+  convertInDirection();
   fitNumberField(field);
 }
 
@@ -174,7 +174,7 @@ void Quantorix::copytoClipboard(const std::string& text) {
 }
 
 void Quantorix::force_conversion() {
-  if (!config.converter.current_unit.empty()) convertInDirection();
+  convertInDirection();
   fitNumberField(activeNumberField());
 }
 
@@ -185,9 +185,12 @@ void Quantorix::input_output_SELECT(Event& e) {
     if (f == e.currentObject()) field = f;
   }
   if (!field) return;
-  conv.champ_actif = field->name();
-  if (config.converter.current_unit.empty()) {
+  conv.champ_actif =
+      field == &v.output_number ? converter::NumberField::Output : converter::NumberField::Input;
+  if (!config.converter.current_unit.category()) {
     field->setText(std::string(texts::kCategoryPrompt));
+    // Whatever is typed or pasted next replaces the message, wherever the caret stands.
+    field->setReplacedByNextEdit(true);
     // Selected whole, so that typing on a keyboard replaces it too.
     field->setSelection(0, static_cast<int>(field->length()));
     fitNumberField(*field);

@@ -18,7 +18,11 @@ std::string addRowText(std::string_view key) {
   return text;
 }
 
-bool hasAddRow(std::string_view key) { return key != "temperature" && key != "fuel_economy"; }
+bool hasAddRow(std::size_t category) {
+  if (category >= engine::kCategoryCount) return false;
+  const std::string_view key = engine::kCategoryKeys[category];
+  return key != "temperature" && key != "fuel_economy";
+}
 
 platform::ui::ListRow unitRow(std::string_view name, std::string_view category,
                               std::string_view value, std::string_view op) {
@@ -31,14 +35,15 @@ platform::ui::ListRow unitRow(std::string_view name, std::string_view category,
   return row;
 }
 
-Rows builtInRows(std::string_view key, std::span<const engine::UserUnit> userUnits) {
+Rows builtInRows(std::size_t category, std::span<const engine::UserUnit> userUnits) {
   Rows rows;
-  const engine::UnitMatrix* m = engine::findMat(key);
-  if (m == nullptr) return rows;
-  rows.reserve(m->size() + userUnits.size() + 1);
-  for (std::string_view name : m->names()) rows.push_back(unitRow(name, key, "0", ""));
+  if (category >= engine::kUserCategory) return rows;
+  const engine::UnitMatrix& m = engine::mat(category);
+  const std::string_view key = engine::kCategoryKeys[category];
+  rows.reserve(m.size() + userUnits.size() + 1);
+  for (std::string_view name : m.names()) rows.push_back(unitRow(name, key, "0", ""));
   for (const engine::UserUnit& unit : userUnits) rows.push_back(unitRow(unit.name, key, "0", ""));
-  if (hasAddRow(key)) rows.push_back(unitRow(addRowText(key), key, "0", ""));
+  if (hasAddRow(category)) rows.push_back(unitRow(addRowText(key), key, "0", ""));
   return rows;
 }
 
@@ -55,7 +60,7 @@ Rows userCategoryRows(std::span<const engine::UserRefUnit> records) {
 Rows rowsOf(std::size_t category, const settings::ConverterState& state) {
   if (category == engine::kUserCategory) return userCategoryRows(state.list_user_user);
   if (category >= engine::kUserCategory) return {};
-  return builtInRows(engine::kCategoryKeys[category], state.list_key_user[category]);
+  return builtInRows(category, state.list_key_user[category]);
 }
 
 CategoryRows allRows(const settings::ConverterState& state) {
@@ -64,8 +69,8 @@ CategoryRows allRows(const settings::ConverterState& state) {
   return all;
 }
 
-bool isAddRow(std::string_view key, const Rows& rows, std::size_t index) {
-  return hasAddRow(key) && !rows.empty() && index == rows.size() - 1;
+bool isAddRow(std::size_t category, const Rows& rows, std::size_t index) {
+  return hasAddRow(category) && !rows.empty() && index == rows.size() - 1;
 }
 
 engine::UserRefUnit recordOf(const platform::ui::ListRow& row) {

@@ -33,14 +33,15 @@ inline constexpr std::string_view kOperatorField = "operator";
 // "Add new unit for category " followed by the key.
 std::string addRowText(std::string_view key);
 // False for "temperature" and "fuel_economy", whose rows end with their last unit.
-bool hasAddRow(std::string_view key);
+bool hasAddRow(std::size_t category);
 
 // One row: the name in size-18 markup, the name plain, and the fields that ride along.
 platform::ui::ListRow unitRow(std::string_view name, std::string_view category,
                               std::string_view value, std::string_view op);
 
-// The rows of a built-in category: catalogue units, the category's user units, the add row.
-Rows builtInRows(std::string_view key, std::span<const engine::UserUnit> userUnits);
+// The rows of a built-in category (a position below engine::kUserCategory): catalogue units,
+// the category's user units, the add row.
+Rows builtInRows(std::size_t category, std::span<const engine::UserUnit> userUnits);
 // The rows of the user category: one per record, then the add row.
 Rows userCategoryRows(std::span<const engine::UserRefUnit> records);
 // `list_<key>` of the category at an index of engine::kCategoryKeys.
@@ -48,7 +49,7 @@ Rows rowsOf(std::size_t category, const settings::ConverterState& state);
 CategoryRows allRows(const settings::ConverterState& state);
 
 // True when row `index` of a category's rows is its add row.
-bool isAddRow(std::string_view key, const Rows& rows, std::size_t index);
+bool isAddRow(std::size_t category, const Rows& rows, std::size_t index);
 
 // The user category's record that a row stands for (the engine converts records).
 engine::UserRefUnit recordOf(const platform::ui::ListRow& row);

@@ -24,7 +24,6 @@ constexpr double kListWindowWidth = 350, kListWindowHeight = 335;
 constexpr double kOutputPageX = 449;
 // Unit buttons: sizes 30 down to 20 while taller than 40, wrapping.
 constexpr int kButtonLargest = 30, kButtonSmallest = 20, kButtonLimit = 40;
-constexpr std::string_view kUserKey = engine::kCategoryKeys[engine::kUserCategory];
 
 const platform::ui::ListRow* rowAt(const ListView& list, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.rowCount()) return nullptr;
@@ -96,17 +95,13 @@ void Quantorix::buildUnitSelector(std::size_t category, SelectorPage page) {
   showUnitSelectorPage(page);
 }
 
-void Quantorix::display_List(const std::string& key, SelectorPage page, bool shown) {
-  // Every caller passes the current category; the method works on it.
-  (void)key;
-  auto& c = config.converter;
-  const auto category = engine::categoryIndex(c.current_unit);
-  if (!category) return;
-  const std::size_t n = conv.lists[*category]->size();
+void Quantorix::display_List(std::size_t category, SelectorPage page, bool shown) {
+  // Every caller passes the current category.
+  const std::size_t n = conv.lists[category]->size();
 
   const bool exists = unitSelectorAlive();
   if (converter::selectorNeedsBuild(exists, layouts.unitListGapV(), n)) {
-    buildUnitSelector(*category, page);
+    buildUnitSelector(category, page);
     if (!conv.areUnitListsCreated) return;
   } else if (!inputList->visible()) {
     inputList->setVisible(true);
@@ -123,7 +118,7 @@ void Quantorix::display_List(const std::string& key, SelectorPage page, bool sho
     setArrowsLive(true);
   }
 
-  restoreSavedRows(*category);
+  restoreSavedRows(category);
 }
 
 void Quantorix::restoreSavedRows(std::size_t category) {
@@ -137,8 +132,8 @@ void Quantorix::restoreSavedRows(std::size_t category) {
     if (saved >= 0 && static_cast<std::size_t>(saved) < count) return saved;
     if (count == 0) return saved;  // an empty page has no row to fall back to
     converterLog(std::string("saved ") + side + " row " + std::to_string(saved) +
-                 " names no row (" + std::to_string(count) + " rows) in " + c.current_unit +
-                 ": row 0");
+                 " names no row (" + std::to_string(count) + " rows) in " +
+                 std::string(engine::kCategoryKeys[category]) + ": row 0");
     saved = 0;
     return 0;
   };
@@ -175,12 +170,12 @@ void Quantorix::goClose(Event&) { sub_goClose(); }
 void Quantorix::sub_goClose() {
   if (inputList) inputList->setVisible(false);
   setArrowsLive(true);
-  if (!config.converter.current_unit.empty()) wireCategoryButtons(true);
+  if (config.converter.current_unit.category()) wireCategoryButtons(true);
 }
 
 void Quantorix::inputList_click(Event&) {
   auto& c = config.converter;
-  const auto category = engine::categoryIndex(c.current_unit);
+  const auto category = c.current_unit.category();
   if (!category || !unitSelectorAlive()) return;
   const int r = conv._inputlist->currentRow();
   const auto* row = rowAt(*conv._inputlist, r);
@@ -189,7 +184,9 @@ void Quantorix::inputList_click(Event&) {
   c.index_input = r;
   c.index_key_input[*category] = r;
   setUnitButtonText(converterView().b_input, row->label2);
-  if (converter::isAddRow(c.current_unit, conv._inputlist->data(), static_cast<std::size_t>(r))) {
+  if (converter::isAddRow(*category, conv._inputlist->data(), static_cast<std::size_t>(r))) {
+    // The add row is no unit: no result while it stands on a side.
+    showNoResult();
     add_unit();
     return;
   }
@@ -212,7 +209,7 @@ void Quantorix::inputList_click(Event&) {
 
 void Quantorix::outputList_click(Event&) {
   auto& c = config.converter;
-  const auto category = engine::categoryIndex(c.current_unit);
+  const auto category = c.current_unit.category();
   if (!category || !unitSelectorAlive()) return;
   const int r = conv._outputlist->currentRow();
   const auto* row = rowAt(*conv._outputlist, r);
@@ -221,8 +218,9 @@ void Quantorix::outputList_click(Event&) {
   c.index_key_output[*category] = r;
   setUnitButtonText(converterView().b_output, row->label2);
   // The user category's output page lists its filtered units, never its add row.
-  if (c.current_unit != kUserKey &&
-      converter::isAddRow(c.current_unit, *conv.lists[*category], static_cast<std::size_t>(r))) {
+  if (*category != engine::kUserCategory &&
+      converter::isAddRow(*category, *conv.lists[*category], static_cast<std::size_t>(r))) {
+    showNoResult();
     add_unit();
     return;
   }

@@ -2,6 +2,7 @@
 // sample texts, the operator toggle, the checks and the addition with its save, the message
 // box, and the closing that rebuilds the category's rows for the unit selector.
 #include <exception>
+#include <utility>
 
 #include "converter/converter_texts.h"
 #include "converter/engine/categories.h"
@@ -54,9 +55,19 @@ void Quantorix::b_close_msgbox(Event&) {
 }
 
 void Quantorix::add_unit() {
-  const auto category = engine::categoryIndex(config.converter.current_unit);
+  const auto category = config.converter.current_unit.category();
   if (!category) return;
   const converter::UserUnitDialogView& d = converterView().UI_add_unit;
+  const converter::ConverterView& v = converterView();
+  platform::Stage* st = stage();
+  if (!d.clip.visible()) {
+    // Opening, not a change of tab: the number field that had the focus gets it back at the
+    // close.
+    const TextField* had = st ? st->focus() : nullptr;
+    conv.focusBeforeDialog.reset();
+    if (had == &v.input_number) conv.focusBeforeDialog = converter::NumberField::Input;
+    if (had == &v.output_number) conv.focusBeforeDialog = converter::NumberField::Output;
+  }
   d.b_onglet_add.sub_onglet.setTint(look::kActiveTab);
   d.b_onglet_remove.sub_onglet.setTint(look::kInactiveTab);
   setArrowsLive(false);
@@ -106,7 +117,7 @@ void Quantorix::add_unit() {
     reference.setSelectable(false);
     // Grey as the converter's result field: nothing to type in here.
     reference.setBackground(true, look::kReadOnlyField);
-    reference.setText(config.converter.current_unit);
+    reference.setText(std::string(engine::kCategoryKeys[*category]));
     d.new_unit_name_value.setText(samples.unitName);
     d.new_unit_value_label.setText(samples.valueLabel);
     d.new_unit_value_value.setText(samples.value);
@@ -116,6 +127,12 @@ void Quantorix::add_unit() {
                                                    &Quantorix::new_unit_operator_UP);
   }
   if (inputList) inputList->setVisible(false);
+  // The dialog takes the keys: its first field, the unit's name, with its sample selected so
+  // that typing replaces it.
+  if (st) {
+    st->setFocus(&d.new_unit_name_value);
+    d.new_unit_name_value.selectAll();
+  }
 }
 
 void Quantorix::b_onglet_add_UP(Event&) {
@@ -134,7 +151,7 @@ void Quantorix::new_unit_operator_UP(Event&) {
 
 void Quantorix::b_add_unit_UP(Event&) {
   auto& c = config.converter;
-  const auto category = engine::categoryIndex(c.current_unit);
+  const auto category = c.current_unit.category();
   if (!category) return;
   const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   const std::string name = d.new_unit_name_value.text();
@@ -164,8 +181,12 @@ void Quantorix::b_close_UP(Event&) { add_unit_close(); }
 void Quantorix::add_unit_close() {
   const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   d.clip.setVisible(false);
+  if (platform::Stage* st = stage()) {
+    const auto before = std::exchange(conv.focusBeforeDialog, std::nullopt);
+    st->setFocus(before ? &converterView().numberField(*before) : nullptr);
+  }
   conv.areUnitListsCreated = false;
-  if (const auto category = engine::categoryIndex(config.converter.current_unit)) {
+  if (const auto category = config.converter.current_unit.category()) {
     conv.lists[*category] = converter::rowsOf(*category, config.converter);
   }
   wireCategoryButtons(true);

@@ -71,7 +71,7 @@ void Quantorix::goCloseRef(Event&) {
 }
 
 void Quantorix::remove_unit() {
-  const auto category = engine::categoryIndex(config.converter.current_unit);
+  const auto category = config.converter.current_unit.category();
   if (!category) return;
   const converter::UserUnitDialogView& d = converterView().UI_add_unit;
   d.b_onglet_add.sub_onglet.setTint(look::kInactiveTab);
@@ -91,15 +91,16 @@ void Quantorix::remove_unit() {
   auto& c = config.converter;
   converter::Rows rows = *category == engine::kUserCategory
                              ? converter::removalRows(c.list_user_user)
-                             : converter::removalRows(c.current_unit, c.list_key_user[*category]);
+                             : converter::removalRows(*category, c.list_key_user[*category]);
   screens::OverlayPlan<Quantorix> plan{
       .layout = layouts.NAVI_USER(), .navigationId = SelectorLayouts::kNaviUserId,
       .width = kDialogListWidth, .height = kDialogListHeight, .title = texts::kRemoveListTitle,
       .owner = this, .onClose = &Quantorix::goCloseUser, .containerName = "inputListUser"};
   plan.pages.push_back({SelectorLayouts::kUserId, std::move(rows), &Quantorix::inputListUser_click,
                         {}, [](ListView& list) {
+                          // No row is chosen, and none looks chosen, until one is tapped.
                           list.clearBand();
-                          list.setCurrentRow(0);
+                          list.setCurrentRow(-1);
                         }});
   screens::BuiltOverlay built = screens::buildOverlay(*kit, *this, std::move(plan));
   inputListUser = built.container;
@@ -129,7 +130,7 @@ void Quantorix::goCloseUser(Event&) {
 
 void Quantorix::b_remove_unit_UP(Event&) {
   auto& c = config.converter;
-  const auto category = engine::categoryIndex(c.current_unit);
+  const auto category = c.current_unit.category();
   if (!category) return;
   const bool user = *category == engine::kUserCategory;
   const std::size_t count = user ? c.list_user_user.size() : c.list_key_user[*category].size();
@@ -140,7 +141,8 @@ void Quantorix::b_remove_unit_UP(Event&) {
   const std::size_t removed = static_cast<std::size_t>(conv.index_remove);
   if (conv.index_remove < 0 || removed >= count) {
     // Nothing of the category's own to take away: nothing changes and nothing is written.
-    converterLog("nothing of the user's to remove in " + c.current_unit);
+    converterLog("nothing of the user's to remove in " +
+                 std::string(engine::kCategoryKeys[*category]));
     showUserUnitMessage(texts::kDestroyFailed);
     return;
   }
@@ -178,13 +180,13 @@ void Quantorix::b_remove_unit_UP(Event&) {
     write_config();
 
     converter::Rows rows = user ? converter::removalRows(c.list_user_user)
-                                : converter::removalRows(c.current_unit, c.list_key_user[*category]);
+                                : converter::removalRows(*category, c.list_key_user[*category]);
     setRemoveListCaption(texts::kChooseToRemove);
     // Only the overlay built last has live views.
     if (_inputlistUser && kit->findAs<ListView>(SelectorLayouts::kUserId) == _inputlistUser) {
       _inputlistUser->setData(std::move(rows));
       _inputlistUser->clearBand();
-      _inputlistUser->setCurrentRow(0);
+      _inputlistUser->setCurrentRow(-1);
       _inputlistUser->relayout();
     }
     conv.index_remove = -1;

@@ -70,9 +70,10 @@ Rows referenceRows(std::span<const engine::UserRefUnit> records) {
   return rows;
 }
 
-Rows removalRows(std::string_view key, std::span<const engine::UserUnit> units) {
-  const engine::UnitMatrix* m = engine::findMat(key);
-  const std::string first = m && m->size() > 0 ? std::string(m->name(0)) : std::string();
+Rows removalRows(std::size_t category, std::span<const engine::UserUnit> units) {
+  const engine::UnitMatrix& m = engine::mat(category);
+  const std::string first = m.size() > 0 ? std::string(m.name(0)) : std::string();
+  const std::string_view key = engine::kCategoryKeys[category];
   Rows rows;
   for (const engine::UserUnit& u : units) {
     std::string text(texts::kOnePrefix);

@@ -37,7 +37,7 @@ Rows referenceRows(std::span<const engine::UserRefUnit> records);
 
 // The removal rows of a built-in category ("1 name = value firstUnit") and of the user
 // category ("1 unit = value × reference", "÷" for any operator but "multiply").
-Rows removalRows(std::string_view key, std::span<const engine::UserUnit> units);
+Rows removalRows(std::size_t category, std::span<const engine::UserUnit> units);
 Rows removalRows(std::span<const engine::UserRefUnit> records);
 
 // What the add tab shows for a built-in category.

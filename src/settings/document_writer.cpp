@@ -16,7 +16,7 @@ void writePrefs(XmlLines& xml, const SettingsState& s) {
   xml.text("firstStart", s.firstStart);
   xml.text("language", s.language);
   xml.text("current_tool", s.current_tool.documentText());
-  xml.text("current_unit", s.converter.current_unit);
+  xml.text("current_unit", s.converter.current_unit.documentText());
   xml.text("index_input", std::to_string(s.converter.index_input));
   xml.text("index_output", std::to_string(s.converter.index_output));
   xml.close("prefs");

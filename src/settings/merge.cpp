@@ -18,7 +18,6 @@ namespace qx::settings {
 
 namespace {
 
-using engine::categoryIndex;
 using engine::kCategoryKeys;
 
 // Appends one text to a key in a form that no other sequence of texts shares.
@@ -53,11 +52,10 @@ void mergePrefs(SettingsState& s, const SettingsDocument& user, platform::Log& l
     } else if (p.name == "current_tool") {
       s.current_tool.takeDocumentText(p.text);
     } else if (p.name == "current_unit") {
-      // The converter opens this category on entry: anything but a key means none chosen.
-      if (p.text.empty() || categoryIndex(p.text)) {
-        s.converter.current_unit = p.text;
-      } else {
-        s.converter.current_unit.clear();
+      // The converter opens this category on entry: anything but a key means none chosen,
+      // and the text goes back into the document as it came.
+      s.converter.current_unit.takeDocumentText(p.text);
+      if (!p.text.empty() && !s.converter.current_unit.category()) {
         log.debug("settings: current_unit \"" + p.text + "\" is no category, none chosen");
       }
     } else if (p.name == "index_input") {
@@ -84,7 +82,7 @@ void mergeVersionPair(SettingsState& s, const SettingsDocument& user,
 void mergeSavedRows(ConverterState& c, const std::vector<SettingsDocument::SavedRows>& units,
                     platform::Log& log) {
   for (const auto& u : units) {
-    auto i = categoryIndex(u.nom);
+    auto i = documentCategory(u.nom);
     if (!i) {
       log.debug("settings: saved rows of \"" + u.nom + "\" skipped, no such category");
       continue;
@@ -162,7 +160,7 @@ void followAllSavedRows(ConverterState& c, const SettingsDocument& user,
     const auto* before = i < engine::kUserCategory ? &rowsDoc.userUnits[i] : nullptr;
     followSavedRows(c, before, rowsRecords, c.index_key_input[i], c.index_key_output[i], i);
   }
-  if (const auto current = categoryIndex(c.current_unit)) {
+  if (const auto current = c.current_unit.category()) {
     const auto* before = *current < engine::kUserCategory ? &user.userUnits[*current] : nullptr;
     followSavedRows(c, before, userRecords, c.index_input, c.index_output, *current);
   }

@@ -25,9 +25,9 @@ namespace qx::settings {
 //   to the mended one.
 // - Every saved row, and the current pair, names afterwards the unit it named in the document
 //   it came from, wherever that unit still is.
-// What a hand-edited document holds that the system cannot use (unknown names, a
-// current_unit that is no category, user units for temperature or fuel_economy) is skipped
-// with one debug line.
+// What a hand-edited document holds that the system cannot use (unknown names, user units
+// for temperature or fuel_economy) is skipped with one debug line; a current_unit that is no
+// category chooses none, with one debug line, and is kept as read for the next write.
 void merge_config(SettingsState& state, const SettingsDocument& user,
                   const SettingsDocument& defaults, platform::Log& log);
 

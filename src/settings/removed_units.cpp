@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "converter/engine/categories.h"
+#include "settings/category_setting.h"
 #include "platform/services/device.h"
 
 namespace qx::settings {
@@ -49,7 +50,7 @@ std::vector<RemovedUnit> standing_removals(const std::vector<RemovedUnit>& store
                                            const std::string& shippedVersion, platform::Log& log) {
   std::vector<RemovedUnit> standing;
   for (const RemovedUnit& r : stored) {
-    if (!engine::categoryIndex(r.category)) {
+    if (!documentCategory(r.category)) {
       log.debug("settings: removed unit of \"" + r.category + "\" skipped, no such category");
       continue;
     }

@@ -8,6 +8,7 @@
 
 #include "converter/engine/categories.h"
 #include "converter/engine/user_units.h"
+#include "settings/category_setting.h"
 #include "settings/shipped_units.h"
 #include "settings/tool.h"
 
@@ -16,7 +17,7 @@ namespace qx::settings {
 // The converter's part of the settings. Per-category arrays are indexed by the category's
 // position in engine::kCategoryKeys.
 struct ConverterState {
-  std::string current_unit;  // a Category key, or empty until a category is chosen
+  CategorySetting current_unit;  // the chosen category, none until one is chosen
   int index_input = 0;       // rows of the current category, input and output side
   int index_output = 0;
   std::array<int, engine::kCategoryCount> index_key_input{};   // index_<key>_input

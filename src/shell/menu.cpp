@@ -1,6 +1,5 @@
 // The menu: its entry, and the rule-of-three calculator with its keypad.
 #include <array>
-#include <stdexcept>
 
 #include "converter/text_fitting.h"
 #include "platform/display/stage.h"
@@ -12,7 +11,6 @@
 namespace qx::shell {
 
 namespace texts = shell::menu_texts;
-using platform::DisplayObject;
 using platform::Event;
 using platform::EventType;
 using platform::TextField;
@@ -88,12 +86,8 @@ std::array<TextField*, 3> Quantorix::operands() const {
   return {&panel.a, &panel.b, &panel.c};
 }
 
-TextField& Quantorix::operand(const std::string& name) const {
-  if (name == "resultat") return menuView_.reglede3.resultat;
-  for (TextField* field : operands()) {
-    if (field->name() == name) return *field;
-  }
-  throw std::logic_error("the rule of three has no field " + name);
+TextField& Quantorix::operand(shell::Operand which) const {
+  return *operands()[static_cast<std::size_t>(which)];
 }
 
 void Quantorix::showRuleOfThree(bool commasAsPointsToo) {
@@ -117,7 +111,10 @@ void Quantorix::showRuleOfThree(bool commasAsPointsToo) {
 }
 
 void Quantorix::reglede3_SELECT(Event& e) {
-  if (DisplayObject* field = e.currentObject()) textfield_actif = field->name();
+  const auto fields = operands();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i] == e.currentObject()) textfield_actif = static_cast<shell::Operand>(i);
+  }
 }
 
 void Quantorix::reglede3_CHANGE(Event&) { showRuleOfThree(true); }

@@ -26,6 +26,9 @@ struct MenuKeyView {
   platform::DisplayObject& chiffreSel;
 };
 
+// The three editable operands of the rule of three, `a`, `b` and `c`, in that order.
+enum class Operand { A, B, C };
+
 // The rule-of-three panel `reglede3`: the editable operands `a`, `b`, `c`, the read-only
 // result `resultat` and the caption `legende`, drawn with the English caption.
 struct RuleOfThreeView {

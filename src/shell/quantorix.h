@@ -107,13 +107,14 @@ class Quantorix : public platform::Clip {
   void iule_UP(platform::Event& e);
   void adjust_textfield_size(platform::TextField& field, int largest, int smallest, int limit,
                              bool wrap);
-  void convertir(const std::string& key, int inputRow, int outputRow);
-  void convertir_inverse(const std::string& key, int inputRow, int outputRow);
+  // The category is a position in engine::kCategoryKeys, as everywhere inside.
+  void convertir(std::size_t category, int inputRow, int outputRow);
+  void convertir_inverse(std::size_t category, int inputRow, int outputRow);
   void input_number_CHANGE(platform::Event& e);
   void output_number_CHANGE(platform::Event& e);
   void b_input_DEC_UP(platform::Event& e);
   void b_output_DEC_UP(platform::Event& e);
-  void display_List(const std::string& key, converter::SelectorPage page, bool shown);
+  void display_List(std::size_t category, converter::SelectorPage page, bool shown);
   void goBack(platform::Event& e);
   void goClose(platform::Event& e);
   void sub_goClose();
@@ -238,7 +239,7 @@ class Quantorix : public platform::Clip {
   std::int32_t increment = 0;
   std::optional<Tool> target_tool;  // none until the first move
   std::int32_t detail_actuel = 1;
-  std::string textfield_actif = "a";
+  shell::Operand textfield_actif = shell::Operand::A;  // the operand the keypad writes into
 
   // Drawn controls, bound at construction and owned by the display tree.
   platform::Clip* mc_periodic = nullptr;
@@ -263,8 +264,7 @@ class Quantorix : public platform::Clip {
   using platform::DisplayObject::onAddedToStage;
 
  private:
-  // The rule-of-three field of that name: "a", "b", "c" or "resultat".
-  platform::TextField& operand(const std::string& name) const;
+  platform::TextField& operand(shell::Operand which) const;
   std::array<platform::TextField*, 3> operands() const;  // a, b, c
   // The three tool buttons of the menu, with the tool each opens.
   std::array<std::pair<platform::DisplayObject*, Tool>, 3> menuButtons() const;
@@ -297,7 +297,9 @@ class Quantorix : public platform::Clip {
   platform::TextField& entryNumberField() const;
   platform::TextField& resultNumberField() const;
   void fitNumberField(platform::TextField& field);
-  void convertFields(const std::string& key, int inputRow, int outputRow, bool forward);
+  // The result field shows no result: its units changed, or one side is no unit.
+  void showNoResult();
+  void convertFields(std::size_t category, int inputRow, int outputRow, bool forward);
   void convertInDirection();
   void cycleBase(bool input);
   bool unitSelectorAlive() const;

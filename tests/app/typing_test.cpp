@@ -1,5 +1,7 @@
 // Typing on a real keyboard into the screens: characters arrive as text, never as one of the
 // runtime's key codes, so "." is no Delete and "'" no Right.
+#include <vector>
+
 #include "window_fixture.h"
 
 namespace qx::test {
@@ -52,6 +54,44 @@ TEST_F(Typing, OnePointBeforeATwoInTheConverterKeepsTheTwo) {
   typeKeys(".");
   EXPECT_EQ(input(), "1.5");
   EXPECT_EQ(output(), "4.92125984251968");
+}
+
+TEST_F(Typing, WhatIsTypedOrPastedReplacesTheCategoryPromptWhereverTheCaretStands) {
+  h.tap("menu_converter");
+  struct Key {
+    SDL_Keycode sym;
+    Uint16 mod = KMOD_NONE;
+  };
+  struct Case {
+    const char* caret;
+    std::vector<Key> keys;  // after the click, which leaves the caret where it fell
+    std::string typed, shown;
+  };
+  const Case kCases[] = {
+      {"where the click put it", {}, "12", "12"},
+      {"at the start", {{SDLK_HOME}}, "7", "7"},
+      {"at the end", {{SDLK_END}}, "7", "7"},
+      {"three to the right", {{SDLK_RIGHT}, {SDLK_RIGHT}, {SDLK_RIGHT}}, "7", "7"},
+      {"over two characters", {{SDLK_LEFT, KMOD_LSHIFT}, {SDLK_LEFT, KMOD_LSHIFT}}, "7", "7"},
+      {"after a Backspace", {{SDLK_END}, {SDLK_BACKSPACE}}, "7", "7"},
+      {"pasted at the end", {{SDLK_END}, {SDLK_v, KMOD_LCTRL}}, "", "3.5"},
+      {"pasted where the click put it", {{SDLK_v, KMOD_LCTRL}}, "", "3.5"},
+      {"where the click put it", {}, "12", "12"},
+  };
+  h.clipboard().setText("3.5");
+  for (const Case& c : kCases) {
+    // The focus goes to the other field and back: the entry field asks again.
+    click("mc_converter.output_number");
+    click("mc_converter.input_number");
+    ASSERT_EQ(input(), "Select a category first") << c.caret;
+    for (const Key& k : c.keys) pressKey(k.sym, k.mod);
+    typeKeys(c.typed);
+    EXPECT_EQ(input(), c.shown) << c.caret;
+  }
+  // What was typed last is the value that the units convert.
+  choose("length", "meter [m]", "foot [ft]");
+  EXPECT_EQ(input(), "12");
+  EXPECT_EQ(output(), "39.37007874015744");
 }
 
 TEST_F(Typing, AnApostropheNeitherStepsTheElementCardNorChangesTheTool) {

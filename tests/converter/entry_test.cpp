@@ -79,7 +79,7 @@ TEST_F(ConverterTest, EveryEntryReturnsToTheForwardDirection) {
   h.tap("menu_converter");
   EXPECT_TRUE(q().conv.input_to_output);
   EXPECT_EQ(h.as<platform::Clip>("mc_converter.iule").currentFrame(), 1);
-  EXPECT_EQ(q().conv.champ_actif, "input_number");
+  EXPECT_EQ(q().conv.champ_actif, converter::NumberField::Input);
   EXPECT_TRUE(h.field("mc_converter.input_number").editable());
   EXPECT_EQ(h.field("mc_converter.input_number").backgroundColor(), 0xFFFFFFu);
   EXPECT_FALSE(h.field("mc_converter.output_number").editable());
@@ -93,7 +93,7 @@ TEST_F(ConverterTest, EveryEntryReturnsToTheForwardDirection) {
 
 TEST_F(ConverterTest, ChoosingACategoryTintsItsFaceAndOpensTheInputPage) {
   h.tap("mc_converter.b_speed");
-  EXPECT_EQ(q().config.converter.current_unit, "speed");
+  EXPECT_EQ(q().config.converter.current_unit.documentText(), "speed");
   for (std::string_view key : engine::list_units) {
     const auto tint = h.tint("mc_converter.b_" + std::string(key) + ".fond");
     EXPECT_EQ(tint, key == "speed" ? 0xFFCC00u : 0x0099FFu) << key;
@@ -111,7 +111,7 @@ TEST_F(ConverterTest, TheDirectionToggleSwapsTheFieldsAndConvertsNothing) {
   choose("length", "meter [m]", "foot [ft]");
   pressAll("12");
   h.tap("mc_converter.iule");
-  EXPECT_EQ(q().conv.champ_actif, "output_number");
+  EXPECT_EQ(q().conv.champ_actif, converter::NumberField::Output);
   EXPECT_TRUE(h.field("mc_converter.output_number").editable());
   EXPECT_EQ(h.field("mc_converter.output_number").backgroundColor(), 0xFFFFFFu);
   EXPECT_FALSE(h.field("mc_converter.input_number").editable());

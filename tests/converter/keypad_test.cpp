@@ -67,7 +67,7 @@ TEST_F(Keypad, EnterHidesTheKeypadAndTheEntryFieldsFocusShowsItAgain) {
 TEST_F(Keypad, FocusOnTheResultFieldMakesTheKeysWriteThereAndConvertAgain) {
   pressAll("12");
   h.focus("mc_converter.output_number");
-  EXPECT_EQ(q().conv.champ_actif, "output_number");
+  EXPECT_EQ(q().conv.champ_actif, converter::NumberField::Output);
   press("3");
   EXPECT_EQ(input(), "12");
   EXPECT_EQ(output(), "39.37007874015744");
@@ -210,6 +210,28 @@ TEST_F(NoCategory, AFocusedFieldAsksForACategoryAndOnlyTheEntryFieldShowsTheKeyp
   choose("length", "meter [m]", "foot [ft]");
   EXPECT_EQ(input(), "7");
   EXPECT_EQ(output(), "22.96587926509184");
+}
+
+TEST_F(NoCategory, AKeyOrThePasteButtonReplacesTheMessageWhereverTheCaretStands) {
+  const int length = static_cast<int>(std::string("Select a category first").size());
+  h.clipboard().setText("2.5");
+  for (int caret : {0, 9, length}) {
+    for (const std::string key : {"7", "paste"}) {
+      h.focus("mc_converter.output_number");
+      h.focus("mc_converter.input_number");
+      ASSERT_EQ(input(), "Select a category first");
+      h.setCaret("mc_converter.input_number", caret);
+      if (key == "paste") {
+        h.tap("mc_converter.numpad.coller");
+        EXPECT_EQ(input(), "2.5") << caret;
+      } else {
+        press(key);
+        EXPECT_EQ(input(), key) << caret;
+      }
+    }
+  }
+  choose("length", "meter [m]", "foot [ft]");
+  EXPECT_EQ(output(), "8.2020997375328");
 }
 
 TEST_F(NoCategory, TheMessageNeverMixesWithWhatIsTyped) {

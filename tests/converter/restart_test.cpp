@@ -43,7 +43,7 @@ TEST(Restart, TheCategoryAndUnitsChosenBeforeAQuitComeBack) {
   ConverterDriver second(secondRun);
   second.startInConverter();
   shell::Quantorix& q = second.q();
-  EXPECT_EQ(q.config.converter.current_unit, "length");
+  EXPECT_EQ(q.config.converter.current_unit.documentText(), "length");
   EXPECT_EQ(secondRun.tint("mc_converter.b_length.fond"), 0xFFCC00u);
   EXPECT_FALSE(secondRun.tint("mc_converter.b_speed.fond"));  // only the chosen face
   // Built, hidden, with the saved rows named and marked; nothing converted.
@@ -137,13 +137,43 @@ TEST(HandEditedSettings, ACategoryThatIsNoKeyMeansNoneChosen) {
   writeEditedSettings(h, {{"<current_unit/>", "<current_unit>lenght</current_unit>"}});
   ConverterDriver d(h);
   d.startInConverter();
-  EXPECT_EQ(d.q().config.converter.current_unit, "");
+  EXPECT_EQ(d.q().config.converter.current_unit.category(), std::nullopt);
   EXPECT_EQ(d.q().inputList, nullptr);
   h.tap("mc_converter.b_input");
   EXPECT_EQ(d.q().inputList, nullptr);
   d.choose("speed", "meter per second [m/s]", "kilometer per hour [km/h]");
   d.pressAll("10");
   EXPECT_EQ(d.output(), "36");
+}
+
+std::string storedSettings(const Harness& h) {
+  std::ifstream in(h.documentsDir() / "config" / "Quantorix.xml", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(HandEditedSettings, ACategoryThatIsNoKeyIsWrittenBackAsReadUntilOneIsChosen) {
+  constexpr const char* kKept = "<current_unit>lenght</current_unit>";
+  Harness firstRun;
+  writeEditedSettings(firstRun, {{"<current_unit/>", kKept}});
+  ConverterDriver first(firstRun);
+  first.startInConverter();
+  quitFromTheConverter(firstRun);
+  firstRun.drain();
+  EXPECT_NE(storedSettings(firstRun).find(kKept), std::string::npos);
+
+  // The second start reads what the first wrote: still no category, still the same text.
+  Harness secondRun(onDocumentsOf(firstRun));
+  ConverterDriver second(secondRun);
+  second.startInConverter();
+  EXPECT_EQ(second.q().config.converter.current_unit.category(), std::nullopt);
+  EXPECT_EQ(second.q().inputList, nullptr);
+  EXPECT_FALSE(secondRun.tint("mc_converter.b_length.fond"));
+  second.choose("mass", "kilogram [kg]", "gram [g]");
+  quitFromTheConverter(secondRun);
+  secondRun.drain();
+  const std::string stored = storedSettings(secondRun);
+  EXPECT_EQ(stored.find(kKept), std::string::npos);
+  EXPECT_NE(stored.find("<current_unit>mass</current_unit>"), std::string::npos);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST(UnitRows, BuiltInCategoriesListUnitsThenUserUnitsThenTheAddRow) {
     EXPECT_EQ(row.field(kValueField), "0");
     EXPECT_EQ(row.field(kOperatorField), "");
   }
-  EXPECT_TRUE(isAddRow("length", rows, 21));
-  EXPECT_FALSE(isAddRow("length", rows, 20));
+  EXPECT_TRUE(isAddRow(indexOf("length"), rows, 21));
+  EXPECT_FALSE(isAddRow(indexOf("length"), rows, 20));
 }
 
 struct CountCase {
@@ -46,7 +46,7 @@ TEST_P(RowCounts, WithoutUserUnits) {
   const Rows rows = rowsOf(indexOf(c.key), settings::ConverterState{});
   EXPECT_EQ(rows.size(), c.rows);
   EXPECT_EQ(rows.back().label2 == addRowText(c.key), c.addRow);
-  EXPECT_EQ(isAddRow(c.key, rows, rows.size() - 1), c.addRow);
+  EXPECT_EQ(isAddRow(indexOf(c.key), rows, rows.size() - 1), c.addRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, RowCounts,
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Categories, RowCounts,
 TEST(UnitRows, TheLastTemperatureRowIsAUnit) {
   const Rows rows = rowsOf(indexOf("temperature"), settings::ConverterState{});
   EXPECT_EQ(rows.back().label2, "Réaumur [°Ré]");
-  EXPECT_FALSE(isAddRow("temperature", rows, rows.size() - 1));
+  EXPECT_FALSE(isAddRow(indexOf("temperature"), rows, rows.size() - 1));
 }
 
 settings::ConverterState yarnAndLength() {

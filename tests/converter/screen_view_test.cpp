@@ -59,8 +59,8 @@ TEST_F(ScreenView, TheColumnAndTheKeypad) {
   expectAt(v.output_number, "output_number");
   expectAt(v.iule, "iule");
   expectAt(v.keypad_hint, "keypad_hint");
-  EXPECT_EQ(&v.numberField("output_number"), &v.output_number);
-  EXPECT_EQ(&v.numberField("input_number"), &v.input_number);
+  EXPECT_EQ(&v.numberField(NumberField::Output), &v.output_number);
+  EXPECT_EQ(&v.numberField(NumberField::Input), &v.input_number);
 
   expectAt(v.numpad.clip, "numpad");
   for (std::size_t i = 0; i < v.numpad.chiffre.size(); ++i) {

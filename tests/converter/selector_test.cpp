@@ -153,7 +153,7 @@ TEST_F(ConverterTest, TheLastTemperatureRowIsAUnit) {
   EXPECT_EQ(output(), "100");
 }
 
-TEST_F(ConverterTest, TheAddRowLeavesTheScreenCalmOnceTheDialogCloses) {
+TEST_F(ConverterTest, TheAddRowLeavesNoResultOnceTheDialogCloses) {
   choose("length", "meter [m]", "foot [ft]");
   pressAll("1");
   h.tap("mc_converter.b_output");
@@ -165,14 +165,15 @@ TEST_F(ConverterTest, TheAddRowLeavesTheScreenCalmOnceTheDialogCloses) {
   h.tap("mc_converter.UI_add_unit.b_close");
   EXPECT_FALSE(selectorShown());
   EXPECT_EQ(h.text("mc_converter.b_input.texte"), "Add new unit for category length");
-  EXPECT_EQ(output(), "3.28083989501312");  // nothing converted
+  // The feet of one meter do not stand beside a side that is no unit.
+  EXPECT_EQ(output(), "");
   EXPECT_EQ(h.get("unitSup").listenerCount(EventType::MouseUp), 1u);
   EXPECT_TRUE(q().arrowsLive());
   EXPECT_EQ(h.get("mc_converter.b_mass").listenerCount(EventType::MouseUp), 1u);
-  // A key with the add row chosen leaves the result as it was.
+  // A key with the add row chosen gives no result either.
   pressAll("0");
   EXPECT_EQ(input(), "10");
-  EXPECT_EQ(output(), "3.28083989501312");
+  EXPECT_EQ(output(), "");
   // And a real unit brings the conversion back.
   h.tap("mc_converter.b_input");
   tapRow(inputPage(), "centimeter [cm]");
@@ -180,7 +181,7 @@ TEST_F(ConverterTest, TheAddRowLeavesTheScreenCalmOnceTheDialogCloses) {
   EXPECT_EQ(output(), "0.328083989501312");
 }
 
-TEST_F(ConverterTest, TheAddRowOfTheOutputPageLeavesTheResultAsItWas) {
+TEST_F(ConverterTest, TheAddRowOfTheOutputPageLeavesNoResult) {
   choose("capacity", "[J/(kg.K)]", "[kJ/(kg.K)]");
   pressAll("5");
   ASSERT_EQ(output(), "0.005");
@@ -190,9 +191,15 @@ TEST_F(ConverterTest, TheAddRowOfTheOutputPageLeavesTheResultAsItWas) {
   h.tap("mc_converter.UI_add_unit.b_close");
   EXPECT_FALSE(selectorShown());
   EXPECT_EQ(h.text("mc_converter.b_output.texte"), "Add new unit for category capacity");
-  EXPECT_EQ(output(), "0.005");
+  EXPECT_EQ(output(), "");
   pressAll("0");
-  EXPECT_EQ(output(), "0.005");
+  EXPECT_EQ(input(), "50");
+  EXPECT_EQ(output(), "");
+  // Reversed, the output field is the entry and the input field shows no result.
+  h.tap("mc_converter.iule");
+  pressAll("7");
+  EXPECT_EQ(output(), "7");
+  EXPECT_EQ(input(), "");
   EXPECT_EQ(h.get("unitInf").listenerCount(EventType::MouseUp), 1u);
   EXPECT_TRUE(q().arrowsLive());
 }
@@ -216,6 +223,26 @@ TEST_F(ConverterTest, BothPagesShowTheCategorysRowsFromItsOneStore) {
   EXPECT_EQ(&inputPage().data(), store("user"));
   EXPECT_NE(&outputPage().data(), store("user"));
   EXPECT_EQ(outputPage().rowCount(), 6u);
+}
+
+TEST_F(ConverterTest, AResultOfAnotherCategoryGoesWhenItsSelectorIsClosed) {
+  choose("power", "horsepower (UK)", "Watt [W]=[J/s]");
+  pressAll("1");
+  ASSERT_EQ(output(), "745.69987158227");
+  h.tap("mc_converter.b_force");
+  tapClose();
+  EXPECT_FALSE(selectorShown());
+  EXPECT_EQ(h.text("mc_converter.b_input.texte"), "Newton [N]=[kg.m.s-2]");
+  EXPECT_EQ(h.text("mc_converter.b_output.texte"), "Newton [N]=[kg.m.s-2]");
+  // Nothing is computed: the entry stays, the result of horsepower in watts goes.
+  EXPECT_EQ(input(), "1");
+  EXPECT_EQ(output(), "");
+  // The same category chosen again still shows its units, and keeps its result.
+  choose("length", "meter [m]", "foot [ft]");
+  ASSERT_EQ(output(), "3.28083989501312");
+  h.tap("mc_converter.b_length");
+  tapClose();
+  EXPECT_EQ(output(), "3.28083989501312");
 }
 
 TEST_F(ConverterTest, TheUserCategoryListsOnlyUnitsOfTheSameReference) {

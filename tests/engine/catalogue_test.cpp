@@ -29,8 +29,11 @@ std::size_t position(const UnitMatrix& m, std::string_view prefix) {
   return 0;
 }
 
+// The matrix of a category named by its key, as the tests name categories.
+const UnitMatrix& matOf(std::string_view key) { return mat(*categoryIndex(key)); }
+
 double cellOf(std::string_view key, std::string_view row, std::string_view column) {
-  const UnitMatrix& m = *findMat(key);
+  const UnitMatrix& m = matOf(key);
   return m.cell(position(m, row), position(m, column));
 }
 
@@ -90,7 +93,7 @@ TEST(CatalogueShape, KeysAndUnitCountsInOrder) {
   for (std::size_t i = 0; i < 29; ++i) {
     const UnitMatrix& m = mat(i);
     EXPECT_EQ(m.key(), list_units[i]);
-    EXPECT_EQ(findMat(list_units[i]), &m);
+    EXPECT_EQ(categoryIndex(list_units[i]), i);
     EXPECT_EQ(m.size(), kCounts[i]) << m.key();
     units += m.size();
     cells += m.size() * m.size();
@@ -98,8 +101,8 @@ TEST(CatalogueShape, KeysAndUnitCountsInOrder) {
   EXPECT_EQ(units, 512u);
   EXPECT_EQ(cells, 12280u);
   EXPECT_EQ(mat(kUserCategory).size(), 0u);
-  EXPECT_EQ(findMat("user")->size(), 0u);
-  EXPECT_EQ(findMat("users"), nullptr);
+  EXPECT_EQ(matOf("user").size(), 0u);
+  EXPECT_EQ(categoryIndex("users"), std::nullopt);
   EXPECT_EQ(mat(99).size(), 0u);
 }
 
@@ -114,7 +117,7 @@ TEST(CatalogueShape, TitlesAndFirstUnits) {
   const std::string_view keys[] = {"length", "volumeflow", "dynamic_viscosity",
                                    "fuel_economy", "magnetic_flux", "radiation"};
   for (std::size_t i = 0; i < std::size(keys); ++i) {
-    const UnitMatrix& m = *findMat(keys[i]);
+    const UnitMatrix& m = matOf(keys[i]);
     EXPECT_EQ(m.title(), kExpected[i].first);
     EXPECT_EQ(m.name(0), kExpected[i].second);
   }
@@ -141,17 +144,17 @@ TEST(CatalogueNames, ByteExactSpecialCharacters) {
       {"speed", 20, "speed of sound in air @ -50\xC2\xB0" "C"},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(findMat(c.key)->name(c.position), c.name) << c.key << " " << c.position;
+    EXPECT_EQ(matOf(c.key).name(c.position), c.name) << c.key << " " << c.position;
   }
 }
 
 TEST(CatalogueNames, DuplicatesAreTwoUnitsEach) {
-  const UnitMatrix& volume = *findMat("volume");
+  const UnitMatrix& volume = matOf("volume");
   EXPECT_EQ(volume.name(1), "decimeter\xC2\xB3 [dm\xC2\xB3]");
   EXPECT_EQ(volume.name(34), volume.name(1));
   EXPECT_EQ(volume.value(34), 0.001);
   EXPECT_EQ(volume.cell(1, 34), 1.0);
-  const UnitMatrix& acceleration = *findMat("acceleration");
+  const UnitMatrix& acceleration = matOf("acceleration");
   EXPECT_EQ(acceleration.name(2), "mile per hour per second [mph/s]");
   EXPECT_EQ(acceleration.name(11), acceleration.name(2));
   EXPECT_EQ(acceleration.value(11), 0.44704);
@@ -273,7 +276,7 @@ TEST(CatalogueCells, NamedCells) {
 }
 
 TEST(CatalogueCells, FuelEconomyConstantsBothWays) {
-  const UnitMatrix& m = *findMat("fuel_economy");
+  const UnitMatrix& m = matOf("fuel_economy");
   const std::size_t l100 = 0, mpgUs = 1, kml = 3, gasoline = 4;
   EXPECT_EQ(m.cell(l100, kml), 100);
   EXPECT_EQ(m.cell(kml, l100), 100);
@@ -288,7 +291,7 @@ TEST(CatalogueCells, FuelEconomyConstantsBothWays) {
 }
 
 TEST(CatalogueCells, TemperatureCellsAreOne) {
-  const UnitMatrix& m = *findMat("temperature");
+  const UnitMatrix& m = matOf("temperature");
   for (std::size_t i = 0; i < 5; ++i) {
     for (std::size_t j = 0; j < 5; ++j) EXPECT_EQ(m.cell(i, j), 1.0);
   }

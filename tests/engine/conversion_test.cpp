@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/engine/categories.h"
 #include "converter/engine/conversion.h"
 #include "converter/engine/number_bases.h"
 #include "converter/engine/number_text.h"
@@ -14,8 +15,11 @@
 namespace qx::engine {
 namespace {
 
+// The position of a category named by its key, as the tests name categories.
+std::size_t cat(std::string_view key) { return *categoryIndex(key); }
+
 std::size_t row(std::string_view key, std::string_view prefix) {
-  const UnitMatrix& m = *findMat(key);
+  const UnitMatrix& m = mat(cat(key));
   for (std::size_t u = 0; u < m.size(); ++u) {
     if (m.name(u).starts_with(prefix)) return u;
   }
@@ -25,12 +29,12 @@ std::size_t row(std::string_view key, std::string_view prefix) {
 
 std::optional<std::string> forward(std::string_view key, std::string_view in,
                                    std::string_view out, std::string_view text) {
-  return convertText({key, row(key, in), row(key, out)}, {}, text);
+  return convertText({cat(key), row(key, in), row(key, out)}, {}, text);
 }
 
 std::optional<std::string> reverse(std::string_view key, std::string_view in,
                                    std::string_view out, std::string_view text) {
-  return convertText({key, row(key, in), row(key, out), Direction::Reverse}, {}, text);
+  return convertText({cat(key), row(key, in), row(key, out), Direction::Reverse}, {}, text);
 }
 
 struct Case {
@@ -112,7 +116,7 @@ TEST(TemperatureConversion, WholeTable) {
 
 TEST(Bases, EntryAndResultFollowTheDirection) {
   const std::size_t meter = 0;
-  ConverterChoice choice{"length", meter, meter};
+  ConverterChoice choice{cat("length"), meter, meter};
   choice.inputBase = 1;  // BIN
   EXPECT_EQ(convertText(choice, {}, "1012"), "5");
   EXPECT_EQ(convertText(choice, {}, "2"), "NAN");
@@ -124,7 +128,7 @@ TEST(Bases, EntryAndResultFollowTheDirection) {
   choice.outputBase = 3;
   EXPECT_EQ(convertText(choice, {}, "255"), "FF");
   // Reverse: the output field (DEC) is read, the input field (HEX) written.
-  choice = {"length", meter, meter, Direction::Reverse, 3, 0};
+  choice = {cat("length"), meter, meter, Direction::Reverse, 3, 0};
   EXPECT_EQ(convertText(choice, {}, "255"), "FF");
   EXPECT_EQ(convertText(choice, {}, "FF"), "NAN");
 }
@@ -151,7 +155,7 @@ class UserUnitsOfLength : public ::testing::Test {
 
   std::optional<std::string> convert(std::size_t in, std::size_t out, std::string_view text,
                                      Direction direction = Direction::Forward) {
-    return convertText({"length", in, out, direction}, {units, {}, {}}, text);
+    return convertText({cat("length"), in, out, direction}, {units, {}, {}}, text);
   }
 };
 
@@ -171,17 +175,17 @@ TEST_F(UserUnitsOfLength, RowsThatAreNoUnitLeaveTheResult) {
   EXPECT_EQ(convert(0, addRow + 5, "1", Direction::Reverse), std::nullopt);
   units.clear();
   EXPECT_EQ(convert(kUnits, 0, "1"), std::nullopt);
-  EXPECT_EQ(convertText({"nonsense", 0, 0}, {}, "1"), std::nullopt);
+  EXPECT_EQ(convertText({kCategoryCount, 0, 0}, {}, "1"), std::nullopt);  // no category
 }
 
 TEST(UserUnits, NoScaleOrKindWithoutACatalogueName) {
   // Only an edited settings file gives these categories user units.
   const std::vector<UserUnit> edited{{"my degree", "2"}};
-  EXPECT_EQ(convertText({"temperature", 5, 0}, {edited, {}, {}}, "1"), std::nullopt);
-  EXPECT_EQ(convertText({"temperature", 0, 5}, {edited, {}, {}}, "1"), std::nullopt);
-  EXPECT_EQ(convertText({"fuel_economy", 10, 0}, {edited, {}, {}}, "1"), std::nullopt);
-  EXPECT_EQ(convertText({"fuel_economy", 10, 10}, {edited, {}, {}}, "1"), std::nullopt);
-  EXPECT_EQ(convertText({"fuel_economy", 0, 3}, {edited, {}, {}}, "5"), "20");
+  EXPECT_EQ(convertText({cat("temperature"), 5, 0}, {edited, {}, {}}, "1"), std::nullopt);
+  EXPECT_EQ(convertText({cat("temperature"), 0, 5}, {edited, {}, {}}, "1"), std::nullopt);
+  EXPECT_EQ(convertText({cat("fuel_economy"), 10, 0}, {edited, {}, {}}, "1"), std::nullopt);
+  EXPECT_EQ(convertText({cat("fuel_economy"), 10, 10}, {edited, {}, {}}, "1"), std::nullopt);
+  EXPECT_EQ(convertText({cat("fuel_economy"), 0, 3}, {edited, {}, {}}, "5"), "20");
 }
 
 class UserCategory : public ::testing::Test {
@@ -198,7 +202,7 @@ class UserCategory : public ::testing::Test {
   std::optional<std::string> convert(std::size_t in, std::size_t out, std::string_view text,
                                      Direction direction = Direction::Forward) {
     const auto filtered = sameReferenceUnits(units, in);
-    return convertText({"user", in, out, direction}, {{}, units, filtered}, text);
+    return convertText({cat("user"), in, out, direction}, {{}, units, filtered}, text);
   }
 };
 
@@ -229,14 +233,14 @@ TEST_F(UserCategory, OutputRowsShareTheReference) {
 TEST_F(UserCategory, MissingRowsLeaveTheResult) {
   EXPECT_EQ(convert(5, 0, "1"), std::nullopt);   // the add row on the input side
   EXPECT_EQ(convert(4, 1, "1"), std::nullopt);   // "tex" has one output row
-  EXPECT_EQ(convertText({"user", 0, 0}, {{}, units, {}}, "1"), std::nullopt);  // none formed
+  EXPECT_EQ(convertText({cat("user"), 0, 0}, {{}, units, {}}, "1"), std::nullopt);  // none formed
   EXPECT_EQ(convert(4, 0, "3"), "3");
 }
 
 TEST(ConvertValue, SameAnswerAsTheText) {
-  EXPECT_EQ(convertValue("length", 7, 0, Direction::Forward, {}, 1.0), 0.3048);
-  EXPECT_EQ(convertValue("length", 7, 0, Direction::Reverse, {}, 1.0), 3.28083989501312);
-  EXPECT_EQ(convertValue("user", 0, 0, Direction::Forward, {}, 1.0), std::nullopt);
+  EXPECT_EQ(convertValue(cat("length"), 7, 0, Direction::Forward, {}, 1.0), 0.3048);
+  EXPECT_EQ(convertValue(cat("length"), 7, 0, Direction::Reverse, {}, 1.0), 3.28083989501312);
+  EXPECT_EQ(convertValue(cat("user"), 0, 0, Direction::Forward, {}, 1.0), std::nullopt);
 }
 
 }  // namespace

@@ -263,3 +263,67 @@ TEST_F(Editing, TheWheelAndKeysOverAnObjectTravelUpFromIt) {
   EXPECT_EQ(got, (std::vector<std::string>{"wheel -15", "key 35", "key 39"}));
   EXPECT_EQ(heard, (std::vector<int>{keys::Right, keys::Home}));
 }
+
+TEST_F(Editing, AStandInTextGoesWholeOnTheNextEditAndOnlyThen) {
+  struct Case {
+    const char* what;
+    int caret, anchor;                     // where the caret and the selection stand
+    void (*edit)(Stage&);
+    std::string shown;
+  };
+  const Case kCases[] = {
+      {"text at the start", 0, 0, [](Stage& s) { s.textInput("7"); }, "7"},
+      {"text in the middle", 5, 5, [](Stage& s) { s.textInput("7"); }, "7"},
+      {"text over a part", 2, 6, [](Stage& s) { s.textInput("7"); }, "7"},
+      {"a paste at the end", 11, 11, [](Stage& s) { s.paste("2.5"); }, "2.5"},
+      {"Backspace", 11, 11, [](Stage& s) { s.keyDown(keys::Backspace); }, ""},
+      {"Delete", 3, 3, [](Stage& s) { s.keyDown(keys::Delete); }, ""},
+      {"a caret key, then text", 3, 3,
+       [](Stage& s) {
+         s.keyDown(keys::Right);
+         s.textInput("7");
+       },
+       "7"},
+  };
+  stage.setFocus(&a);
+  for (const Case& c : kCases) {
+    a.setText("Type a value");
+    a.setReplacedByNextEdit(true);
+    a.setSelection(c.anchor, c.caret);
+    const int before = inputs;
+    c.edit(stage);
+    EXPECT_EQ(a.text(), c.shown) << c.what;
+    EXPECT_EQ(inputs, before + 1) << c.what;  // one user edit
+    EXPECT_FALSE(a.replacedByNextEdit()) << c.what;
+  }
+  // Once replaced, the field edits as any other.
+  stage.textInput("8");
+  EXPECT_EQ(a.text(), "78");
+  // New text from code ends the stand-in before any edit.
+  a.setReplacedByNextEdit(true);
+  a.setText("12");
+  a.setCaret(1);
+  stage.textInput("5");
+  EXPECT_EQ(a.text(), "152");
+}
+
+TEST_F(Editing, AFieldUnderSomethingDrawnAboveItTakesNoTextAndNoEditingKey) {
+  a.setText("12");
+  stage.setFocus(&a);
+  a.setCaret(2);
+  auto& veil = stage.make<Shape>("veil");
+  veil.rect(0, 0, Stage::kWidth, Stage::kHeight, Paint::solid(0x000000, 0.5));
+  stage.textInput("3");
+  stage.paste("4");
+  stage.keyDown(keys::Backspace);
+  stage.keyDown(keys::Delete);
+  a.setSelection(0, 2);
+  EXPECT_EQ(stage.cutSelection(), "12");  // copied, not taken away
+  EXPECT_EQ(a.text(), "12");
+  EXPECT_EQ(inputs, 0);
+  EXPECT_EQ(stage.focus(), &a);  // the focus stays for when the veil goes
+  veil.setVisible(false);
+  a.setCaret(2);
+  stage.textInput("3");
+  EXPECT_EQ(a.text(), "123");
+}

@@ -49,7 +49,7 @@ TEST_F(FileMode, UserFileIsMergedWithoutWriting) {
   start(SaveMode::File).read_config();
   loop.drain();
   EXPECT_EQ(state.language, "FR");
-  EXPECT_EQ(state.converter.current_unit, "mass");
+  EXPECT_EQ(state.converter.current_unit.documentText(), "mass");
   EXPECT_EQ(state.converter.list_key_user[0],
             (std::vector<engine::UserUnit>{{"marathon", "42195"}, {"league", "4828"}}));
   EXPECT_EQ(userText(), before);
@@ -110,7 +110,7 @@ TEST_F(FileMode, ExitWithAWritableFolderEndsOnceTheFileIsWritten) {
   start(SaveMode::File).read_config();
   loop.drain();
   state.current_tool = Tool::Menu;
-  state.converter.current_unit = "speed";
+  state.converter.current_unit = *engine::categoryIndex("speed");
   controller->app_close_up();
   EXPECT_TRUE(controller->quit());
   EXPECT_EQ(fixedDevice.exitCount, 0);
@@ -235,7 +235,7 @@ TEST_F(FileMode, SecondRunReadsWhatTheFirstWrote) {
   start(SaveMode::File).read_config();
   loop.drain();
   state.language = "DE";
-  state.converter.current_unit = "light";
+  state.converter.current_unit = *engine::categoryIndex("light");
   state.converter.index_key_input[25] = 4;
   state.converter.list_user_user.push_back({"per mille", "0.001", "whole", "multiply"});
   controller->app_close_up();

@@ -122,14 +122,14 @@ TEST_F(KeyValueMode, NextStartReadsConfigAsTheUsersDocument) {
   start(SaveMode::KeyValue).read_config();
   loop.drain();
   state.converter.list_key_user[0].clear();  // the user removed the marathon
-  state.converter.current_unit = "angle";
+  state.converter.current_unit = *engine::categoryIndex("angle");
   controller->write_config();
   const int flushes = store()->flushCount;
 
   state = SettingsState{};
   start(SaveMode::KeyValue).read_config();
   loop.drain();
-  EXPECT_EQ(state.converter.current_unit, "angle");
+  EXPECT_EQ(state.converter.current_unit.documentText(), "angle");
   EXPECT_EQ(state.converter.list_key_user[0], (std::vector<engine::UserUnit>{{"marathon", "42195"}}));
   EXPECT_EQ(store()->flushCount, flushes);  // not a first start
 }

@@ -36,7 +36,7 @@ TEST_F(Merge, DefaultWithItselfGivesTheShippedState) {
       EXPECT_TRUE(state.converter.list_key_user[i].empty()) << i;
     }
   }
-  EXPECT_EQ(state.converter.current_unit, "");
+  EXPECT_EQ(state.converter.current_unit.documentText(), "");
   EXPECT_EQ(state.language, "UK");
   EXPECT_EQ(state.versionT, "1.0.7");
   EXPECT_EQ(state.version, 7);
@@ -49,7 +49,7 @@ TEST_F(Merge, PrefsOfTheUserDocumentAreTaken) {
             "<current_tool>menu</current_tool><firstStart>no</firstStart>"
             "<index_input>4</index_input><index_output>2.9</index_output></prefs>");
   EXPECT_EQ(state.language, "FR");
-  EXPECT_EQ(state.converter.current_unit, "mass");
+  EXPECT_EQ(state.converter.current_unit.documentText(), "mass");
   EXPECT_EQ(state.current_tool, settings::Tool::Menu);
   EXPECT_EQ(state.firstStart, "no");
   EXPECT_EQ(state.converter.index_input, 4);
@@ -94,14 +94,27 @@ TEST_F(Merge, MissingPrefsLeaveFieldsAndUnknownOnesAreSkipped) {
   EXPECT_TRUE(logged("colour"));
 }
 
-TEST_F(Merge, CurrentUnitThatIsNoCategoryMeansNoneChosen) {
-  mergeUser("<prefs><current_unit>furlongs</current_unit></prefs>");
-  EXPECT_EQ(state.converter.current_unit, "");
+TEST_F(Merge, CurrentUnitThatIsNoCategoryMeansNoneChosenAndIsKeptAsRead) {
+  struct Case {
+    const char* text;
+    std::optional<std::size_t> category;
+  };
+  const Case kCases[] = {{"furlongs", std::nullopt},
+                         {"Length", std::nullopt},  // keys are exact
+                         {"mass", kMass},
+                         {"lenght", std::nullopt},
+                         {"user", kUser},
+                         {"", std::nullopt}};
+  for (const Case& c : kCases) {
+    mergeUser(std::string("<prefs><current_unit>") + c.text + "</current_unit></prefs>");
+    EXPECT_EQ(state.converter.current_unit.category(), c.category) << c.text;
+    EXPECT_EQ(state.converter.current_unit.documentText(), c.text);
+  }
   EXPECT_TRUE(logged("furlongs"));
-  mergeUser("<prefs><current_unit>Length</current_unit></prefs>");  // keys are exact
-  EXPECT_EQ(state.converter.current_unit, "");
-  mergeUser("<prefs><current_unit>user</current_unit></prefs>");
-  EXPECT_EQ(state.converter.current_unit, "user");
+  // A category chosen later replaces the kept text.
+  mergeUser("<prefs><current_unit>furlongs</current_unit></prefs>");
+  state.converter.current_unit = kLength;
+  EXPECT_EQ(state.converter.current_unit.documentText(), "length");
 }
 
 struct VersionCase {

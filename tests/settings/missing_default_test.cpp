@@ -23,7 +23,7 @@ class NoDefault : public SettingsRig, public ::testing::WithParamInterface<NoDef
     SettingsState s;
     s.language = "FR";
     s.current_tool = Tool::Menu;
-    s.converter.current_unit = "mass";
+    s.converter.current_unit = *engine::categoryIndex("mass");
     s.converter.index_input = 2;
     s.converter.index_output = 1;
     s.converter.index_key_input[11] = 2;
@@ -73,7 +73,7 @@ TEST_P(NoDefault, TheUsersDocumentIsMergedAloneAndAWriteKeepsAllItHeld) {
   state = SettingsState{};
   run();
   EXPECT_EQ(state.language, "FR");
-  EXPECT_EQ(state.converter.current_unit, "mass");
+  EXPECT_EQ(state.converter.current_unit.documentText(), "mass");
   EXPECT_EQ(state.converter.index_key_input[11], 2);
   EXPECT_EQ(state.converter.list_key_user[11], expected.converter.list_key_user[11]);
   EXPECT_EQ(state.converter.list_key_user[0], saved().converter.list_key_user[0]);  // no marathon

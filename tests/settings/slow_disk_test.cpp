@@ -37,7 +37,7 @@ TEST_F(SlowDisk, TheLoopServesInputWhileTheFlushHangsAndTheQuitWaitsForIt) {
 
   // The user quits from the menu while the first write still hangs.
   state.current_tool = Tool::Menu;
-  state.converter.current_unit = "mass";
+  state.converter.current_unit = *engine::categoryIndex("mass");
   controller->app_close_up();
   windowRound(served);
   EXPECT_EQ(served, 3);

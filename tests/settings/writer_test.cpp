@@ -135,7 +135,7 @@ TEST(DocumentWriter, UserUnitElementsOnlyForNonEmptyListsInCategoryOrder) {
 TEST(DocumentWriter, ValuesAreWrittenAsHeld) {
   SettingsState s;
   s.version = 7.25;
-  s.converter.current_unit = "mass";
+  s.converter.current_unit = *engine::categoryIndex("mass");
   s.converter.index_input = 3;
   s.converter.index_output = 12;
   s.converter.index_key_input[11] = 3;

@@ -69,7 +69,7 @@ TEST_F(Menu, TheKeypadReadsATypedCommaAsTheEndOfTheNumber) {
   typeInto("b", "2");
   typeInto("c", "3");
   ASSERT_EQ(result(), "1");
-  ASSERT_EQ(q().textfield_actif, "c");
+  ASSERT_EQ(q().textfield_actif, shell::Operand::C);
   key(0);
   EXPECT_EQ(h.text("reglede3.c"), "30");
   EXPECT_EQ(result(), "0.06666666666666667");
@@ -87,13 +87,13 @@ TEST_F(Menu, StraightAfterStartTheKeypadWritesIntoA) {
 
 TEST_F(Menu, TheFieldThatGainsFocusTakesTheKeypad) {
   h.focus("reglede3.b");
-  EXPECT_EQ(q().textfield_actif, "b");
+  EXPECT_EQ(q().textfield_actif, shell::Operand::B);
   key(5);
   EXPECT_EQ(h.text("reglede3.b"), "5");
   EXPECT_EQ(h.text("reglede3.a"), "");
   // A tap on the operand's box gives it the focus too.
   h.tap("reglede3.c");
-  EXPECT_EQ(q().textfield_actif, "c");
+  EXPECT_EQ(q().textfield_actif, shell::Operand::C);
 }
 
 TEST_F(Menu, KeypadInsertsAtTheCaret) {
@@ -162,7 +162,7 @@ TEST_F(Menu, AnotherEntryNeitherClearsNorRecomputes) {
   h.key(platform::keys::Back);
   EXPECT_EQ(h.text("reglede3.a"), "2");
   EXPECT_EQ(h.text("reglede3.resultat"), "kept");
-  EXPECT_EQ(q().textfield_actif, "c");
+  EXPECT_EQ(q().textfield_actif, shell::Operand::C);
 }
 
 TEST_F(Menu, ShowsTheVersionText) {

@@ -41,7 +41,7 @@ TEST_F(RemoveTest, TheTabListsTheCategorysOwnUnitsAsEquations) {
   ASSERT_TRUE(removeListShown());
   EXPECT_EQ(q()._navigatorUser->title(), "Select unit to remove");
   EXPECT_EQ(removalTexts(), std::vector<std::string>{"1 marathon = 42195 meter [m]"});
-  EXPECT_EQ(removeList().bandRow(), 0);
+  EXPECT_EQ(removeList().bandRow(), -1);  // nothing chosen, nothing looks chosen
 }
 
 TEST_F(RemoveTest, UserRowsShowTheirOperator) {
@@ -92,16 +92,23 @@ TEST_F(RemoveTest, AChosenRowIsRemovedThenNothingUntilTheNextChoice) {
   const auto shipped = records;
   openRemoveTab("user");
   tapDialog("b_remove_list");
+  EXPECT_EQ(removeList().bandRow(), -1);
   tapRow(removeList(), 2);
   EXPECT_FALSE(removeListShown());
   EXPECT_EQ(dialogText("b_remove_list.texte"), removalTexts()[2]);
+  // Shown again, the list marks the row chosen.
+  tapDialog("b_remove_list");
+  EXPECT_EQ(removeList().bandRow(), 2);
+  tapObject(q()._navigatorUser->rightButton());
   EXPECT_EQ(removeAndTakeMessage(), kDestroyedText);
   ASSERT_EQ(records.size(), 5u);
   EXPECT_EQ(std::count(records.begin(), records.end(), shipped[2]), 0);
   EXPECT_EQ(dialogText("b_remove_list.texte"), "Select a unit to remove");
   EXPECT_EQ(removeAndTakeMessage(), kChooseFirstText);
   EXPECT_EQ(records.size(), 5u);
+  // After a removal no row looks chosen either.
   tapDialog("b_remove_list");
+  EXPECT_EQ(removeList().bandRow(), -1);
   tapRow(removeList(), 0);
   EXPECT_EQ(removeAndTakeMessage(), kDestroyedText);
   ASSERT_EQ(records.size(), 4u);

@@ -192,7 +192,7 @@ class Restart : public ::testing::TestWithParam<ModeCase> {
   }
 
   void expectThePairs() {
-    EXPECT_EQ(q().config.converter.current_unit, "length");
+    EXPECT_EQ(q().config.converter.current_unit.documentText(), "length");
     EXPECT_EQ(button("input"), "meter [m]");
     EXPECT_EQ(button("output"), "pace");
     EXPECT_EQ(converted("3"), "4");

@@ -143,10 +143,11 @@ TEST_F(DialogSnapshot, RemoveTabAndItsList) {
               {"Select unit to remove", "X",
                "1 kilotex [ktex] = 1000 × Tex [tex](weight of yarn in g per kilometer)", kFifth},
               "removal list");
-  // The first row carries the band; the next is white behind its text; grey beneath the last.
-  EXPECT_GT(list.share(kAmber, {600, 52, 180, 30}), 0.99);
+  // Nothing is chosen yet, so no row carries the band: the rows are white behind their texts,
+  // grey beneath the last.
+  EXPECT_GT(list.share(kWhite, {600, 52, 180, 30}), 0.75);
   EXPECT_GT(list.share(kWhite, {600, 94, 180, 30}), 0.75);
-  EXPECT_EQ(list.count(kAmber, {0, 90, 800, 230}, 24), 0);
+  EXPECT_EQ(list.count(kAmber, {0, 46, 800, 434}, 24), 0);
   EXPECT_GT(list.share(kReadOnlyGrey, {0, 320, 800, 160}), 0.99);
 
   tapRow(removeList(), 4);

@@ -69,11 +69,12 @@ double convertUser(const UserRefUnit& entry, const UserRefUnit& result, double x
 
 }  // namespace
 
-std::optional<double> convertValue(std::string_view category, std::size_t inputRow,
+std::optional<double> convertValue(std::size_t category, std::size_t inputRow,
                                    std::size_t outputRow, Direction direction,
                                    const UserUnitsView& units, double value) {
   const bool forward = direction == Direction::Forward;
-  if (category == kCategoryKeys[kUserCategory]) {
+  if (category >= kCategoryCount) return std::nullopt;
+  if (category == kUserCategory) {
     if (inputRow >= units.user.size() || outputRow >= units.filtered.size()) {
       return std::nullopt;
     }
@@ -81,10 +82,9 @@ std::optional<double> convertValue(std::string_view category, std::size_t inputR
     const UserRefUnit& out = units.filtered[outputRow];
     return forward ? convertUser(in, out, value) : convertUser(out, in, value);
   }
-  const UnitMatrix* m = findMat(category);
-  if (m == nullptr) return std::nullopt;
-  return forward ? convertBuiltIn(*m, units.category, inputRow, outputRow, value)
-                 : convertBuiltIn(*m, units.category, outputRow, inputRow, value);
+  const UnitMatrix& m = mat(category);
+  return forward ? convertBuiltIn(m, units.category, inputRow, outputRow, value)
+                 : convertBuiltIn(m, units.category, outputRow, inputRow, value);
 }
 
 double readField(std::string_view text, std::size_t base) {

@@ -22,7 +22,7 @@ enum class Direction { Forward, Reverse };
 // then the add row; in the user category the input row is a record of the user units and
 // the output row a row of the filtered output rows.
 struct ConverterChoice {
-  std::string_view category;  // Category key (`current_unit`)
+  std::size_t category = 0;   // position in kCategoryKeys (`current_unit`)
   std::size_t inputRow = 0;   // `index_input`
   std::size_t outputRow = 0;  // `index_output`
   Direction direction = Direction::Forward;
@@ -40,8 +40,8 @@ struct UserUnitsView {
 // The value typed in the entry side's unit, written in the result side's unit. Nothing
 // when a chosen row is not a unit: the add row, a row past the end, a filtered row that
 // is missing, or a user unit of "temperature" or "fuel_economy" (those have no catalogue
-// name to take the scale or the kind from); nothing for a text that is no category key.
-std::optional<double> convertValue(std::string_view category, std::size_t inputRow,
+// name to take the scale or the kind from); nothing for a position past the last category.
+std::optional<double> convertValue(std::size_t category, std::size_t inputRow,
                                    std::size_t outputRow, Direction direction,
                                    const UserUnitsView& units, double value);
 

@@ -33,11 +33,6 @@ const UnitMatrix& mat(std::size_t category) {
   return category < all.size() ? all[category] : all[kUserCategory];
 }
 
-const UnitMatrix* findMat(std::string_view key) {
-  const auto index = categoryIndex(key);
-  return index ? &matrices()[*index] : nullptr;
-}
-
 std::span<const UnitMatrix> allMatrices() { return matrices(); }
 
 }  // namespace qx::engine

@@ -46,9 +46,6 @@ class UnitMatrix {
 // index out of range also gives the empty matrix.
 const UnitMatrix& mat(std::size_t category);
 
-// The matrix of a category key, or nullptr for a text that is no key.
-const UnitMatrix* findMat(std::string_view key);
-
 // All thirty matrices, "user" last.
 std::span<const UnitMatrix> allMatrices();
 

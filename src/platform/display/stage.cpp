@@ -112,6 +112,16 @@ static DisplayObject* topAt(Stage& s, double x, double y) {
   return nullptr;
 }
 
+// True when nothing drawn above the field covers its middle. A field under a veil or an
+// overlay is out of the user's reach: it takes no typed text and no editing key.
+static bool uncovered(Stage& s, const TextField& field) {
+  Point middle = field.localToGlobal({field.boxWidth() / 2, field.boxHeight() / 2});
+  for (DisplayObject* top = topAt(s, middle.x, middle.y); top; top = top->parent()) {
+    if (top == &field) return true;
+  }
+  return false;
+}
+
 void Stage::pointerMove(double x, double y) {
   lastX_ = x;
   lastY_ = y;
@@ -206,6 +216,7 @@ bool Stage::keyDown(int keyCode, Modifiers mods, bool repeat) {
     return true;
   }
   if (!focus_ || !(focus_->editable() || focus_->selectable())) return true;
+  if (!uncovered(*this, *focus_)) return true;
   switch (keyCode) {
     case keys::Backspace: focus_->userBackspace(); break;
     case keys::Delete: focus_->userDelete(); break;
@@ -220,7 +231,7 @@ bool Stage::keyDown(int keyCode, Modifiers mods, bool repeat) {
 
 void Stage::textInput(const std::string& utf8) {
   checkFocus();
-  if (focus_ && focus_->editable()) focus_->userInsert(utf8);
+  if (focus_ && focus_->editable() && uncovered(*this, *focus_)) focus_->userInsert(utf8);
 }
 
 std::optional<std::string> Stage::copySelection() {
@@ -232,8 +243,8 @@ std::optional<std::string> Stage::copySelection() {
 std::optional<std::string> Stage::cutSelection() {
   std::optional<std::string> text = copySelection();
   if (!text) return std::nullopt;
-  // A read-only field gives its selection but keeps its text.
-  focus_->userDeleteSelection();
+  // A read-only field gives its selection but keeps its text, and so does a covered one.
+  if (uncovered(*this, *focus_)) focus_->userDeleteSelection();
   return text;
 }
 
@@ -251,14 +262,7 @@ namespace {
 void collectTabStops(Stage& stage, DisplayObject& o, std::vector<TextField*>& out) {
   if (!o.visible() || !o.presentInParent()) return;
   if (auto* field = dynamic_cast<TextField*>(&o); field && field->editable()) {
-    Point middle = field->localToGlobal({field->boxWidth() / 2, field->boxHeight() / 2});
-    DisplayObject* top = topAt(stage, middle.x, middle.y);
-    for (; top; top = top->parent()) {
-      if (top == field) {
-        out.push_back(field);
-        break;
-      }
-    }
+    if (uncovered(stage, *field)) out.push_back(field);
   }
   for (const auto& c : o.children()) collectTabStops(stage, *c, out);
 }

@@ -59,9 +59,11 @@ class Stage : public DisplayObject {
   // key held down (`repeat`) is not heard again, only its editing action repeats. Unless a
   // listener prevents the default, the key then acts on the focused field (caret keys, Shift
   // to select, Backspace and Delete), and Tab moves the focus. Returns false when the default
-  // action was prevented.
+  // action was prevented. A focused field covered at its middle by something drawn above it
+  // (a veil, an overlay) is not edited, by keys or by text.
   bool keyDown(int keyCode, Modifiers mods = {}, bool repeat = false);
-  // Typed text goes to the focused editable field at its caret, replacing the selection.
+  // Typed text goes to the focused editable field at its caret, replacing the selection;
+  // nowhere while the field is covered.
   void textInput(const std::string& utf8);
 
   // The clipboard shortcuts and Select all, on the focused field. A cut and a paste are user

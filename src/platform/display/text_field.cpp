@@ -68,6 +68,7 @@ TextField::TextField(const TextMetrics& metrics, std::string name)
     : DisplayObject(std::move(name)), metrics_(metrics) {}
 
 void TextField::setText(std::string t) {
+  replacedByNextEdit_ = false;
   text_ = std::move(t);
   length_ = utf8Length(text_);
   ranges_.clear();
@@ -361,6 +362,12 @@ int TextField::indexAtPoint(Point local) const {
 }
 
 void TextField::replace(std::size_t begin, std::size_t end, const std::string& s) {
+  if (replacedByNextEdit_) {
+    // The stand-in text goes whole, whatever part of it the edit was to change.
+    replacedByNextEdit_ = false;
+    begin = 0;
+    end = length_;
+  }
   std::size_t bb = utf8Offset(text_, begin), eb = utf8Advance(text_, bb, end - begin);
   std::size_t added = utf8Length(s);
   // Formats of the text that stays move with it; typed text takes the default format.

@@ -110,6 +110,12 @@ class TextField : public DisplayObject {
   // What is shown of the text now (keeps the caret of a focused one-line field in view).
   ShownText shownText() const;
 
+  // A text that stands in for a value (a message where a number goes): the next user edit
+  // replaces all of it, whatever the caret or the selection, so that typed or pasted text
+  // stands alone and a deletion empties the field. Any new text ends it.
+  void setReplacedByNextEdit(bool on) { replacedByNextEdit_ = on; }
+  bool replacedByNextEdit() const { return replacedByNextEdit_; }
+
   // User edits (typing, pasting by keyboard, deleting): replace the selection, move the caret
   // and raise TextInput. Nothing happens on a read-only field.
   void userInsert(const std::string& s);
@@ -162,6 +168,7 @@ class TextField : public DisplayObject {
   TextFormat defaultFormat_;
   std::vector<Range> ranges_;
   int caret_ = 0, selBegin_ = 0, selEnd_ = 0;
+  bool replacedByNextEdit_ = false;
   // The first character shown of a one-line text wider than the box; it follows the caret.
   mutable std::size_t scroll_ = 0;
   // Measures of the whole text, kept until it or its formats change (every frame asks), and
