@@ -1,8 +1,9 @@
 // The yardstick window: a bare SDL2 window that fills its surface once. By default it leaves
 // at once (start-up); with --run-ms N it stays open N milliseconds, waiting on its events as a
-// native tool does (idle CPU); --size WxH opens it at another size than 800 x 480. It prints
-// when its first frame was shown (first-frame-epoch-ns, wall clock) and, as it leaves, its
-// resident memory (resident-kb) on the error output.
+// native tool does (idle CPU), and paints itself whole again at each key (key to present);
+// --size WxH opens it at another size than 800 x 480. It prints when its first frame was shown
+// (first-frame-epoch-ns, wall clock) and, as it leaves, its resident memory (resident-kb) on
+// the error output.
 // Built with QX_BARE_WITH_TEXT it also lays out and paints a line of text with Pango on Cairo:
 // the memory of a window of a toolkit that stands on the same libraries as the app.
 #include <SDL.h>
@@ -90,7 +91,12 @@ int main(int argc, char** argv) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, static_cast<int>(left)) != 1) continue;
     if (e.type == SDL_QUIT) open = false;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) paint(w);
+    // A key paints it whole again: the shortest way a key can take to the screen, the anchor
+    // of the app's key to present.
+    if (e.type == SDL_KEYDOWN ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED)) {
+      paint(w);
+    }
   }
   std::fprintf(stderr, "resident-kb %ld\n", residentKb());
   SDL_DestroyWindow(w);

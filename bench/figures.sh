@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The app's figures of speed and memory, each beside its anchor, as one Markdown table:
-#   key -> present in the real window at 800 x 480 and at 1920 x 1080 (median, p90) and the
-#   pixels presented for a key press; start -> menu shown beside a bare SDL window's first frame;
+#   key -> present in the real window at 800 x 480 and at 1920 x 1080 (median, p90) beside a
+#   bare SDL window that paints itself whole at each key, and the pixels presented for a key
+#   press; start -> menu shown beside a bare SDL window's first frame;
 #   idle CPU while the window is unmapped or covered; idle CPU at 1920 x 1080 on each tool screen
 #   beside a bare window of that size; resident memory at the menu beside a bare SDL + Cairo +
 #   Pango window; the heap peak of a 100,000-unit selector; number text beside std::to_chars.
@@ -67,6 +68,10 @@ figure() {  # name file -> the value of a "name value" line of a --report
 
 # --- start-up and memory: the app and the two bare windows in turn ----------------------------
 say "start-up and memory, $runs rounds"
+# A first start of each, not counted, so that every counted one finds the files in the cache.
+(run_guarded "$bare" >/dev/null 2>&1)
+(run_guarded "$app" --first-frame >/dev/null 2>&1)
+(run_guarded "$bare_text" >/dev/null 2>&1)
 for _ in $(seq "$runs"); do
   t=$(date +%s%N)
   (run_guarded "$bare" >/dev/null 2>"$work/bare.err")
@@ -97,6 +102,13 @@ resize() {  # width height
 pids+=("$!")
 app_pid=$(child_of "$!")
 win=$(window_of "$app_pid")
+# The bare window beside it takes the same keys in turn with it.
+(QX_STAMPS_LOG="$work/bare_stamps.log" LD_PRELOAD="$stamps_lib" \
+   run_guarded "$bare" --run-ms $((guard * 1000)) >/dev/null 2>&1) &
+pids+=("$!")
+key_bare_guard=$!
+key_bare=$(window_of "$(child_of "$key_bare_guard")")
+xdotool windowmove "$key_bare" 1960 0
 xdotool windowfocus "$win"
 resize 800 480
 # The converter, Length from metre to foot, the entry field focused: each key then converts.
@@ -109,23 +121,35 @@ park_pointer
 settle
 
 # Presses of "5" and Backspace in turn (the entry goes 12, 125, 12, ...), in blocks at the two
-# sizes in turn; each block's time span is noted for the reading of the stamps.
-say "key presses: $keys at each size"
+# sizes in turn, each block to the app and then to the bare window; each block's time span is
+# noted for the reading of the stamps.
+say "key presses: $keys at each size, to the app and to a bare window"
 xdotool key 1 2
+press_block() {  # file width height: presses, their time span added to the file
+  local from i
+  from=$(date +%s%N)
+  for i in $(seq "$per_block"); do
+    if (( i % 2 )); then xdotool key 5; else xdotool key BackSpace; fi
+    sleep 0.15
+  done
+  echo "$2 $3 $from $(date +%s%N)" >>"$1"
+}
 blocks=4
 per_block=$(( (keys + blocks - 1) / blocks ))
 for _ in $(seq "$blocks"); do
   for size in "800 480" "1920 1080"; do
     read -r w h <<<"$size"
+    xdotool windowsize "$key_bare" "$w" "$h"
     resize "$w" "$h"
-    from=$(date +%s%N)
-    for i in $(seq "$per_block"); do
-      if (( i % 2 )); then xdotool key 5; else xdotool key BackSpace; fi
-      sleep 0.15
-    done
-    echo "$w $h $from $(date +%s%N)" >>"$work/blocks"
+    press_block "$work/blocks" "$w" "$h"
+    xdotool windowfocus "$key_bare"
+    sleep 0.3
+    press_block "$work/bare_blocks" "$w" "$h"
+    xdotool windowfocus "$win"
+    sleep 0.3
   done
 done
+kill "$key_bare_guard"
 # Back to the first size, with the entry as it was.
 resize 800 480
 (( per_block % 2 )) && xdotool key BackSpace
@@ -214,38 +238,48 @@ def p90(values):
     s = sorted(values)
     return s[min(len(s) - 1, max(0, int(len(s) * 0.9 + 0.999) - 1))]
 
-# Each key press taken by the app, to the end of the first present that began after it.
-keydowns, presents = [], []
-with open(f"{work}/stamps.log") as f:
-    for line in f:
-        p = line.split()
-        if p[0] == "event" and p[1] == "keydown":
-            keydowns.append(int(p[2]))
-        elif p[0] == "present":
-            presents.append((int(p[1]), int(p[2]), int(p[3])))
-starts = [p[0] for p in presents]
-by_size = {}
-with open(f"{work}/blocks") as f:
-    for line in f:
-        w, h, t0, t1 = map(int, line.split())
-        lat, area = by_size.setdefault((w, h), ([], []))
-        for k in keydowns:
-            if not t0 <= k <= t1:
-                continue
-            i = bisect.bisect_left(starts, k)
-            if i < len(presents):
-                lat.append((presents[i][1] - k) / 1e6)
-                area.append(presents[i][2])
+# Each key press a program took, to the end of the first present that began after it; by the
+# window size of the block the press fell in.
+def key_presents(stamps, blocks):
+    keydowns, presents = [], []
+    with open(f"{work}/{stamps}") as f:
+        for line in f:
+            p = line.split()
+            if p[0] == "event" and p[1] == "keydown":
+                keydowns.append(int(p[2]))
+            elif p[0] == "present":
+                presents.append((int(p[1]), int(p[2]), int(p[3])))
+    starts = [p[0] for p in presents]
+    by_size = {}
+    with open(f"{work}/{blocks}") as f:
+        for line in f:
+            w, h, t0, t1 = map(int, line.split())
+            lat, area = by_size.setdefault((w, h), ([], []))
+            for k in keydowns:
+                if not t0 <= k <= t1:
+                    continue
+                i = bisect.bisect_left(starts, k)
+                if i < len(presents):
+                    lat.append((presents[i][1] - k) / 1e6)
+                    area.append(presents[i][2])
+    return by_size
 
-def key_figure(size):
+def key_figure(by_size, size):
     lat, area = by_size.get(size, ([], []))
     if not lat:
         return "no presents after the keys", None, None
     return (f"median {statistics.median(lat):.2f} ms, p90 {p90(lat):.2f} ms (n={len(lat)})",
             statistics.median(lat), statistics.median(area))
 
-small_text, small_ms, small_px = key_figure((800, 480))
-large_text, large_ms, large_px = key_figure((1920, 1080))
+app_keys = key_presents("stamps.log", "blocks")
+bare_keys = key_presents("bare_stamps.log", "bare_blocks")
+small_text, small_ms, small_px = key_figure(app_keys, (800, 480))
+large_text, large_ms, large_px = key_figure(app_keys, (1920, 1080))
+bare_small_text, bare_small_ms, _ = key_figure(bare_keys, (800, 480))
+bare_large_text, bare_large_ms, _ = key_figure(bare_keys, (1920, 1080))
+
+def times(a, b):
+    return f"{a / b:.2f} ×" if a and b else "-"
 bare_first = statistics.median(numbers("bare_first_us")) / 1000
 app_first = statistics.median(numbers("app_first_us")) / 1000
 app_menu = statistics.median(numbers("app_menu_us")) / 1000
@@ -261,10 +295,12 @@ def px(value, whole):
     return f"{value:,.0f} of {whole:,} ({100 * value / whole:.1f} %)"
 
 rows = [
-    ("key → present, real window 800 × 480", small_text, "frame budget 16.7 ms",
-     f"{small_ms / 16.7:.2f} × budget" if small_ms else "-", "≤ 2 ms"),
-    ("key → present, real window 1920 × 1080", large_text, "frame budget 16.7 ms",
-     f"{large_ms / small_ms:.2f} × the 800 × 480 figure" if large_ms and small_ms else "-",
+    ("key → present, real window 800 × 480", small_text,
+     f"frame budget 16.7 ms; bare window repainted whole: {bare_small_text}",
+     f"{times(small_ms, 16.7)} budget; {times(small_ms, bare_small_ms)} bare", "≤ 2 ms"),
+    ("key → present, real window 1920 × 1080", large_text,
+     f"frame budget 16.7 ms; bare window repainted whole: {bare_large_text}",
+     f"{times(large_ms, small_ms)} the 800 × 480 figure; {times(large_ms, bare_large_ms)} bare",
      "≤ 3 ms, ≤ 1.5 × the 800 × 480 figure"),
     ("pixels presented per key press (median)",
      f"800 × 480: {px(small_px, 384000)}; 1920 × 1080: {px(large_px, 2073600)}",
@@ -287,7 +323,7 @@ rows = [
      "≤ 1.25 ×"),
 ]
 print(f"Release build; start-ups: medians of {runs} interleaved rounds; keys: blocks at the two "
-      "sizes in turn; idle: share of one core.")
+      "sizes in turn, to the app and to the bare window in turn; idle: share of one core.")
 print()
 print("| figure | measured | anchor | ratio | goal |")
 print("|---|---|---|---|---|")
