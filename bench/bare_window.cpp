@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
+
+#include "app/resident_memory.h"
 
 #if QX_BARE_WITH_TEXT
 #include <cairo.h>
@@ -21,15 +21,6 @@
 #endif
 
 namespace {
-
-long residentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  }
-  return -1;
-}
 
 void paint(SDL_Window* w) {
   SDL_Surface* s = SDL_GetWindowSurface(w);
@@ -98,7 +89,7 @@ int main(int argc, char** argv) {
       paint(w);
     }
   }
-  std::fprintf(stderr, "resident-kb %ld\n", residentKb());
+  std::fprintf(stderr, "resident-kb %ld\n", qx::app::residentKb());
   SDL_DestroyWindow(w);
   SDL_Quit();
   return 0;

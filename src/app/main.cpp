@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,6 +15,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/resident_memory.h"
 #include "app/sdl_services.h"
 #include "app/window.h"
 #include "platform/services/services.h"
@@ -35,15 +35,6 @@ fs::path programDir() {
   fs::path p = base ? fs::path(base) : fs::current_path();
   SDL_free(base);
   return p;
-}
-
-long residentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  }
-  return -1;
 }
 
 // A figure of --report: the name and the wall-clock time now, so that a script can count from
@@ -150,7 +141,7 @@ int main(int argc, char** argv) {
       reportNow("menu-shown-epoch-ns");
     };
     window.run(options);
-    if (report) std::fprintf(stderr, "resident-kb %ld\n", residentKb());
+    if (report) std::fprintf(stderr, "resident-kb %ld\n", qx::app::residentKb());
   }
   core.reset();
   SDL_Quit();
