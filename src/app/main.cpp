@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     qx::app::Window window(core->stage, core->loop, core->device, core->painter, core->clipboard);
     // The close button and SIGTERM end the app as Quit on the menu does: after the save.
     window.onCloseRequest([&] { core->app.requestClose(); });
+    window.onEnding([&] { return core->app.ending(); });
     if (!window.ok()) {
       std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
       core.reset();

@@ -14,6 +14,8 @@ namespace qx::app {
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
+// How long the window waits for input at most while work is out on another thread.
+constexpr double kOutsideWaitMs = 4;
 
 }  // namespace
 
@@ -32,13 +34,6 @@ Window::Window(platform::Stage& stage, platform::EventLoop& loop, const platform
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     SDL_StartTextInput();
   }
-  // Work that another thread finishes (a file write) queues its completion on the loop; an
-  // event of no meaning wakes the window from its wait for input so that the loop runs it.
-  loop_.setWake([] {
-    SDL_Event wake{};
-    wake.type = SDL_USEREVENT;
-    SDL_PushEvent(&wake);
-  });
   onCloseRequest(nullptr);
 }
 
@@ -48,7 +43,6 @@ void Window::onCloseRequest(std::function<void()> handler) {
 }
 
 Window::~Window() {
-  loop_.setWake(nullptr);
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -155,7 +149,14 @@ bool Window::handle(const void* raw) {
     }
     return true;
   }
-  return input_.handle(e);
+  if (ending()) return false;
+  const bool input = input_.handle(e);
+  if (!hidden_ && ending()) {
+    // The quit shows at once, however long the settings take to reach the disk.
+    SDL_HideWindow(window_);
+    hidden_ = true;
+  }
+  return input;
 }
 
 void Window::run(const WindowOptions& options) {
@@ -191,11 +192,17 @@ void Window::run(const WindowOptions& options) {
     // draw that could not be made, or the end of a timed run; queued work does not wait.
     SDL_Event e;
     bool got;
+    // Asked before idle(): work that comes back after this is then found queued.
+    const bool workOut = loop_.outside() > 0;
     if (!loop_.idle()) {
       got = SDL_PollEvent(&e) == 1;
     } else {
       double until = std::min(loop_.nextFrameMs(), endMs);
       if (stage_.dirty()) until = std::min(until, lastDraw + EventLoop::kFrameMs);
+      // Work out on another thread (a file write) comes back into the loop's queue without
+      // waking the window: that thread never touches the window system, whose window may be
+      // gone by the time it is done. While such work is out, the wait is short.
+      if (workOut) until = std::min(until, clock.nowMs() + kOutsideWaitMs);
       if (until == kNever) {
         got = SDL_WaitEvent(&e) == 1;
       } else {

@@ -47,6 +47,10 @@ class Window {
   // What the close button and a termination signal do; without it they close the window at
   // once. The app's handler ends it through its own quit, which saves first.
   void onCloseRequest(std::function<void()> handler);
+  // Whether the app is ending: a quit is under way and the app ends once its settings are
+  // written. From then on the window is hidden and hands no more input to the stage (what the
+  // user did then would be lost with the end), a second close request included.
+  void onEnding(std::function<bool()> ending) { ending_ = std::move(ending); }
   // One SDL event, as run() handles it.
   bool handleEvent(const SDL_Event& event) { return handle(&event); }
 
@@ -55,6 +59,7 @@ class Window {
   bool presentPicture(const std::vector<std::uint32_t>& pixels);
   platform::Point toDesign(int wx, int wy) const;
   bool handle(const void* sdlEvent);
+  bool ending() const { return ending_ && ending_(); }
 
   platform::Stage& stage_;
   platform::EventLoop& loop_;
@@ -64,6 +69,8 @@ class Window {
   double scale_ = 1, offX_ = 0, offY_ = 0;
   int lastW_ = 0, lastH_ = 0;  // the surface size drawn last, to know when a part will do
   bool closed_ = false;
+  bool hidden_ = false;  // hidden once the app began to end
+  std::function<bool()> ending_;
   Input input_;
 };
 

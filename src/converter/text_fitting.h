@@ -13,6 +13,7 @@ void fitTextField(platform::TextField& field, int largest, int smallest, int lim
 // Fits a one-line text whole into its field's box: the steps above first, on one line; where
 // the text is still wider than the box at the smallest size, smaller sizes down to `floor`,
 // each on one line if it fits there and else on two or more lines that fit the box's height.
+// A text that fits at none of them stays on one line at the size the steps reached.
 void fitWhole(platform::TextField& field, int largest, int smallest, int limit, double floor);
 
 }  // namespace qx::converter

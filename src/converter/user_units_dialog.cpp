@@ -162,12 +162,18 @@ void Quantorix::b_add_unit_UP(Event&) {
     return;
   }
   try {
+    const settings::ConverterState before = c;
     if (*category == engine::kUserCategory) {
       converter::appendUserRecord(c.list_user_user, name, value, reference, conv.operator_);
     } else {
       c.list_key_user[*category].push_back({name, value});
     }
-    write_config();
+    if (!write_config()) {
+      // A document this large would not read at the next start: the unit is not added.
+      c = before;
+      showUserUnitMessage(texts::kCreateFailed);
+      return;
+    }
   } catch (const std::exception& error) {
     converterLog(std::string("adding a unit failed: ") + error.what());
     showUserUnitMessage(texts::kCreateFailed);

@@ -147,6 +147,7 @@ void Quantorix::b_remove_unit_UP(Event&) {
     return;
   }
   try {
+    const settings::ConverterState before = c;
     int& input = c.index_key_input[*category];
     int& output = c.index_key_output[*category];
     if (user) {
@@ -177,7 +178,13 @@ void Quantorix::b_remove_unit_UP(Event&) {
     c.index_input = input;
     c.index_output = output;
     showUserUnitMessage(texts::kUnitDestroyed);
-    write_config();
+    if (!write_config()) {
+      // The record that keeps a shipped unit out made the document larger than a start reads:
+      // the unit stays.
+      c = before;
+      showUserUnitMessage(texts::kDestroyFailed);
+      return;
+    }
 
     converter::Rows rows = user ? converter::removalRows(c.list_user_user)
                                 : converter::removalRows(*category, c.list_key_user[*category]);

@@ -25,6 +25,37 @@ std::size_t byteOffset(std::string_view s, std::size_t chars) {
   return platform::utf8Offset(s, chars);
 }
 
+// Width and alignment shape only a wrapped text: one-line requests that differ in them alone
+// share a layout.
+bool sameLayout(const platform::TextLayoutRequest& a, const platform::TextLayoutRequest& b) {
+  if (a.wrap != b.wrap || a.runs != b.runs) return false;
+  return !a.wrap || (a.wrapWidth == b.wrapWidth && a.align == b.align);
+}
+
+std::size_t hashOf(const platform::TextLayoutRequest& req) {
+  std::size_t h = req.wrap ? 0x9E3779B97F4A7C15u : 0;
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2); };
+  for (const auto& run : req.runs) {
+    const auto& st = run.style;
+    mix(std::hash<std::string_view>{}(run.text));
+    mix(std::hash<std::string_view>{}(st.face));
+    mix(std::hash<double>{}(st.size));
+    mix(static_cast<std::size_t>(st.color) << 4 | (st.bold ? 8u : 0u) |
+        static_cast<std::size_t>(st.script));
+  }
+  if (req.wrap) {
+    mix(std::hash<double>{}(req.wrapWidth));
+    mix(static_cast<std::size_t>(req.align));
+  }
+  return h;
+}
+
+std::size_t bytesOf(const platform::TextLayoutRequest& req) {
+  std::size_t n = 0;
+  for (const auto& run : req.runs) n += run.text.size();
+  return n;
+}
+
 }  // namespace
 
 TextEngine::TextEngine() {
@@ -62,11 +93,45 @@ TextEngine::TextEngine() {
 }
 
 TextEngine::~TextEngine() {
+  for (Kept& k : kept_) g_object_unref(k.layout);
   if (context_) g_object_unref(context_);
   if (fontMap_) g_object_unref(fontMap_);
 }
 
 PangoLayout* TextEngine::layout(const platform::TextLayoutRequest& req) const {
+  const std::size_t bytes = bytesOf(req);
+  if (bytes > kKeptBytes / 16) return makeLayout(req);
+  const std::size_t hash = hashOf(req);
+  if (auto found = byHash_.find(hash); found != byHash_.end()) {
+    auto kept = found->second;
+    if (sameLayout(kept->request, req)) {
+      kept_.splice(kept_.begin(), kept_, kept);
+      return static_cast<PangoLayout*>(g_object_ref(kept->layout));
+    }
+    // Another request with the same hash: the newer one takes its place.
+    keptBytes_ -= kept->bytes;
+    g_object_unref(kept->layout);
+    kept_.erase(kept);
+    byHash_.erase(found);
+  }
+  PangoLayout* lay = makeLayout(req);
+  kept_.push_front({req, hash, bytes, static_cast<PangoLayout*>(g_object_ref(lay))});
+  byHash_[hash] = kept_.begin();
+  keptBytes_ += bytes;
+  while (kept_.size() > kKeptLayouts || keptBytes_ > kKeptBytes) forgetLeastRecent();
+  return lay;
+}
+
+void TextEngine::forgetLeastRecent() const {
+  Kept& last = kept_.back();
+  byHash_.erase(last.hash);
+  keptBytes_ -= last.bytes;
+  g_object_unref(last.layout);
+  kept_.pop_back();
+}
+
+PangoLayout* TextEngine::makeLayout(const platform::TextLayoutRequest& req) const {
+  ++layoutsMade_;
   PangoLayout* lay = pango_layout_new(context_);
   std::string all;
   for (const auto& r : req.runs) all += r.text;

@@ -73,15 +73,20 @@ void readUserUnits(const pugi::xml_node& root, SettingsDocument& doc) {
   }
 }
 
-// Only a document of this version writes removed_units; an older reader passes it over.
+// Only a document of this version writes removed_units; an older reader passes it over. A record
+// holds the fields of its category's units, as the writer writes them: a pair of a built-in
+// category has no reference and no operator, whatever a hand-edited document gives it.
 void readRemovedUnits(const pugi::xml_node& root, SettingsDocument& doc) {
   for (pugi::xml_node list : root.children("removed_units")) {
     for (pugi::xml_node unit : list.children("unit")) {
-      doc.removedUnits.push_back(
-          {attribute(unit, "Category"),
-           {attribute(unit, "UnitName"), attribute(unit, "UnitValue"),
-            attribute(unit, "UnitReference"), attribute(unit, "UnitOperator")},
-           attribute(unit, "Version")});
+      RemovedUnit removed{attribute(unit, "Category"),
+                          {attribute(unit, "UnitName"), attribute(unit, "UnitValue"), "", ""},
+                          attribute(unit, "Version")};
+      if (removed.category == engine::kCategoryKeys[engine::kUserCategory]) {
+        removed.unit.reference = attribute(unit, "UnitReference");
+        removed.unit.op = attribute(unit, "UnitOperator");
+      }
+      doc.removedUnits.push_back(std::move(removed));
     }
   }
 }

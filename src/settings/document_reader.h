@@ -13,7 +13,8 @@ class Log;
 
 namespace qx::settings {
 
-// Settings documents are a few kilobytes; a text far beyond that is no settings document.
+// Settings documents are a few kilobytes; a text far beyond that is no settings document. The
+// writing side stores none larger, so that whatever the app wrote, its next start reads.
 inline constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
 
 // The document, or nothing when the text is not well-formed XML (or larger than

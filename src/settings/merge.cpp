@@ -9,23 +9,17 @@
 #include "converter/engine/number_parse.h"
 #include "converter/engine/unit_matrix.h"
 #include "platform/services/device.h"
-#include "settings/mended_shipped.h"
 #include "settings/merge_rows.h"
 #include "settings/removed_units.h"
 #include "settings/saved_row.h"
+#include "settings/shipped_mends.h"
+#include "settings/unit_key.h"
 
 namespace qx::settings {
 
 namespace {
 
 using engine::kCategoryKeys;
-
-// Appends one text to a key in a form that no other sequence of texts shares.
-void addField(std::string& key, const std::string& field) {
-  key += std::to_string(field.size());
-  key += ':';
-  key += field;
-}
 
 template <class T, class KeyOf>
 void keepFirstOfEach(std::vector<T>& list, KeyOf keyOf) {
@@ -195,23 +189,11 @@ void merge_alone(SettingsState& state, const SettingsDocument& user, platform::L
 }
 
 void remove_doublons(std::vector<engine::UserUnit>& list) {
-  keepFirstOfEach(list, [](const engine::UserUnit& u) {
-    std::string key;
-    addField(key, u.name);
-    addField(key, u.value);
-    return key;
-  });
+  keepFirstOfEach(list, [](const engine::UserUnit& u) { return unit_key(u); });
 }
 
 void remove_doublons(std::vector<engine::UserRefUnit>& list) {
-  keepFirstOfEach(list, [](const engine::UserRefUnit& u) {
-    std::string key;
-    addField(key, u.name);
-    addField(key, u.value);
-    addField(key, u.reference);
-    addField(key, u.op);
-    return key;
-  });
+  keepFirstOfEach(list, [](const engine::UserRefUnit& u) { return unit_key(u); });
 }
 
 }  // namespace qx::settings

@@ -1,10 +1,12 @@
 #include "settings/removed_units.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "converter/engine/categories.h"
 #include "settings/category_setting.h"
 #include "platform/services/device.h"
+#include "settings/unit_key.h"
 
 namespace qx::settings {
 
@@ -49,6 +51,10 @@ void record_removal(ConverterState& state, const engine::UserRefUnit& record) {
 std::vector<RemovedUnit> standing_removals(const std::vector<RemovedUnit>& stored,
                                            const std::string& shippedVersion, platform::Log& log) {
   std::vector<RemovedUnit> standing;
+  standing.reserve(stored.size());
+  // A document may hold very many records: each is looked up once, not against all the others.
+  std::unordered_set<std::string> seen;
+  seen.reserve(stored.size());
   for (const RemovedUnit& r : stored) {
     if (!documentCategory(r.category)) {
       log.debug("settings: removed unit of \"" + r.category + "\" skipped, no such category");
@@ -59,7 +65,7 @@ std::vector<RemovedUnit> standing_removals(const std::vector<RemovedUnit>& store
                 r.version + "\" lapses");
       continue;
     }
-    if (!holds(standing, r)) standing.push_back(r);
+    if (seen.insert(unit_key(r)).second) standing.push_back(r);
   }
   return standing;
 }

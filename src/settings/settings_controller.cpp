@@ -25,7 +25,8 @@ SettingsController::SettingsController(SettingsState& state, SaveMode mode,
       !services_.device || !services_.log) {
     throw std::invalid_argument("SettingsController needs loop, files, stores, device and log");
   }
-  savedstuff_ = services_.stores->open(std::string(kStoreName));
+  // Only key-value mode keeps the settings there: with files the store is never read.
+  if (mode_ == SaveMode::KeyValue) savedstuff_ = services_.stores->open(std::string(kStoreName));
   loader_ = std::make_unique<platform::TextLoader>(*services_.loop, *services_.appFiles);
   loader_->addEventListener(EventType::Complete, this, &SettingsController::onCompleteHandler);
   loader_->addEventListener(EventType::IOError, this, &SettingsController::ioErrorXML);
@@ -128,14 +129,24 @@ void SettingsController::treat_config(const SettingsDocument* user,
 
 // --- writing ---------------------------------------------------------------------------------
 
-void SettingsController::write_config() {
+bool SettingsController::write_config() {
   std::string text = write_document(state_);
+  if (text.size() > kMaxDocumentBytes) {
+    // The next start would refuse it and fall back to the defaults: the document stored last
+    // stays, and a requested quit goes ahead as after a write that could not start.
+    services_.log->debug("settings: document of " + std::to_string(text.size()) +
+                         " bytes not written, over the " + std::to_string(kMaxDocumentBytes) +
+                         " a start reads; the previous one stays");
+    if (mode_ == SaveMode::File) quitWhenWritten();
+    return false;
+  }
   if (mode_ == SaveMode::File) {
     write_config_local(std::move(text));
-    return;
+    return true;
   }
   savedstuff_->set(kEntry, std::move(text));
   if (!savedstuff_->flush()) services_.log->debug("settings: the store could not be flushed");
+  return true;
 }
 
 void SettingsController::write_config_local(std::string text) {
@@ -169,6 +180,8 @@ void SettingsController::quitWhenWritten() {
 }
 
 void SettingsController::app_close_up() {
+  // The write of the first request holds the state to be kept; the app ends after it.
+  if (ending()) return;
   quit_ = true;
   write_config();
 }

@@ -73,21 +73,26 @@ class SettingsController {
                     bool firstStart, bool loadFailed);
 
   // Writing: the whole document of the current state, into the user's file or into Config.
-  void write_config();
+  // False when the document is larger than a start reads (kMaxDocumentBytes): it is not
+  // stored, the one stored before stays, and one debug line says so.
+  bool write_config();
   void write_config_local(std::string text);
   void WrittenComplete(const platform::WriteResult& result);
 
   // The save-and-quit request of the exit button and of Back on the menu: quit first, then
-  // write. With files the app ends once every write started so far has ended; with the
-  // key-value store it only saves.
+  // write. With files the app ends once every write started so far has ended, and a request
+  // while it is ending writes nothing more; with the key-value store it only saves.
   void app_close_up();
   // Screen back to its normal idle behaviour, then exit.
   void quitter();
 
   bool quit() const { return quit_; }
+  // A quit is under way with files: the app ends once the writes started so far have ended,
+  // and nothing done from now on would be kept.
+  bool ending() const { return quit_ && mode_ == SaveMode::File; }
   SaveMode mode() const { return mode_; }
   bool saveLocalIsPossible() const { return mode_ == SaveMode::File; }
-  // The key-value store "Quantorix", open in both modes.
+  // The key-value store "Quantorix", opened in key-value mode only; null with files.
   const std::shared_ptr<platform::KeyValueStore>& savedstuff() const { return savedstuff_; }
   // File writes started and not yet ended.
   std::size_t writesInFlight() const { return writesInFlight_; }

@@ -64,25 +64,8 @@ std::string xml_chars(std::string_view text) {
   return out;
 }
 
-std::string escape_attribute(std::string_view value) {
-  const std::string clean = xml_chars(value);
-  std::string out;
-  out.reserve(clean.size());
-  for (char c : clean) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\t': out += "&#9;"; break;
-      case '\n': out += "&#10;"; break;
-      case '\r': out += "&#13;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string escape_text(std::string_view text) {
+std::string xml_escape(std::string_view text, XmlPlace place) {
+  const bool attribute = place == XmlPlace::Attribute;
   const std::string clean = xml_chars(text);
   std::string out;
   out.reserve(clean.size());
@@ -90,8 +73,10 @@ std::string escape_text(std::string_view text) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      // A reader turns a carriage return in text into a line feed; the reference survives.
+      case '>': out += attribute ? ">" : "&gt;"; break;
+      case '"': out += attribute ? "&quot;" : "\""; break;
+      case '\t': out += attribute ? "&#9;" : "\t"; break;
+      case '\n': out += attribute ? "&#10;" : "\n"; break;
       case '\r': out += "&#13;"; break;
       default: out += c;
     }
@@ -124,7 +109,7 @@ void XmlLines::text(std::string_view name, std::string_view content) {
   if (content.empty()) {
     line({"<", name, "/>"});
   } else {
-    line({"<", name, ">", escape_text(content), "</", name, ">"});
+    line({"<", name, ">", xml_escape(content, XmlPlace::Text), "</", name, ">"});
   }
 }
 
@@ -132,7 +117,7 @@ void XmlLines::empty(std::string_view name, const Attributes& attributes) {
   std::string s;
   s.append("<").append(name);
   for (const auto& [key, value] : attributes) {
-    s.append(" ").append(key).append("=\"").append(escape_attribute(value)).append("\"");
+    s.append(" ").append(key).append("=\"").append(xml_escape(value, XmlPlace::Attribute)).append("\"");
   }
   s.append("/>");
   line({s});

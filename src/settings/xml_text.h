@@ -16,14 +16,17 @@ namespace qx::settings {
 // each become one U+FFFD. Text that is fit comes back unchanged.
 std::string xml_chars(std::string_view text);
 
-// An attribute value between double quotes, made fit by xml_chars: &, < and " as entities;
-// tab, line feed and carriage return as character references, so that they survive the
-// reader's normalisation.
-std::string escape_attribute(std::string_view value);
+// Where an escaped text stands in the document.
+enum class XmlPlace {
+  Attribute,  // between the double quotes of an attribute value
+  Text,       // as an element's text
+};
 
-// Element text, made fit by xml_chars: &, < and > as entities, carriage return as a character
-// reference (a reader would turn it into a line feed).
-std::string escape_text(std::string_view text);
+// The text made fit by xml_chars and escaped for its place. Everywhere & and < as entities. In
+// an attribute, " as an entity, and tab, line feed and carriage return as character references,
+// so that they survive the reader's normalisation. In element text, > as an entity and carriage
+// return as a character reference (a reader would turn it into a line feed).
+std::string xml_escape(std::string_view text, XmlPlace place);
 
 // Writes elements one per line, two spaces per level below the root, lines joined by a single
 // line feed and no line feed after the last one.

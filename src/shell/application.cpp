@@ -31,6 +31,11 @@ bool Application::menuShown() {
   return m && m->visible() && m->onMenu();
 }
 
+bool Application::ending() {
+  Quantorix* m = main();
+  return m && m->ending();
+}
+
 void Application::requestClose() {
   if (Quantorix* m = main()) {
     m->closeRequest();

@@ -29,6 +29,8 @@ class Application {
   // The user or the system asks the app to end (the window's close button, a termination
   // signal): the main object saves and quits; before it is there the app ends at once.
   void requestClose();
+  // A quit is under way: the app ends once the settings are written, and takes no more input.
+  bool ending();
 
  private:
   struct Impl;

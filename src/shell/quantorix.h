@@ -192,7 +192,9 @@ class Quantorix : public platform::Clip {
 
   // --- settings and quitting ---------------------------------------------------------------
   void read_config();
-  void write_config();
+  // False when the document was held back as larger than a start reads (the one stored
+  // before stays); a change that made it so is to be taken back.
+  bool write_config();
   void app_close_up(platform::Event& e);
   void quitter();
   // The window's close button and a termination signal, from any screen: the save-and-quit of
@@ -200,6 +202,8 @@ class Quantorix : public platform::Clip {
   // also where the exit button would only save. Before the settings were read it ends at once.
   void closeRequest();
   bool quit() const { return settings_ && settings_->quit(); }
+  // The app ends once the settings are written: what the user does now would not be kept.
+  bool ending() const { return settings_ && settings_->ending(); }
   settings::SettingsController* settingsController() { return settings_.get(); }
 
   // --- periodic table (src/periodic/) ----------------------------------------------------

@@ -7,8 +7,9 @@ void Quantorix::read_config() {
   if (settings_) settings_->read_config();
 }
 
-void Quantorix::write_config() {
-  if (settings_) settings_->write_config();
+bool Quantorix::write_config() {
+  // Before start-up made the controller nothing is written, so nothing is held back either.
+  return !settings_ || settings_->write_config();
 }
 
 void Quantorix::app_close_up(platform::Event&) {

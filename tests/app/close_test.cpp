@@ -17,20 +17,21 @@ class Close : public WindowTest {
   }
 };
 
-TEST_F(Close, FromEveryScreenTheDocumentHoldsThatScreenAndTheAppEndsAfterTheWrite) {
-  for (const char* tool : {"menu", "periodic", "converter", "constants"}) {
-    SCOPED_TRACE(tool);
-    if (std::string(tool) != "menu") h.tap(std::string("menu_") + tool);
-    ASSERT_EQ(h.main().config.current_tool.documentText(), tool);
-    closeWindow();
-    EXPECT_TRUE(h.main().quit());
-    EXPECT_EQ(h.device().exitCount, 1);
-    EXPECT_EQ(pref("current_tool"), tool);
-    // Next round: back on the menu of the same run (the test's device does not end it).
-    h.device().exitCount = 0;
-    if (std::string(tool) != "menu") pressKey(SDLK_ESCAPE);
-  }
+class CloseFromScreen : public Close, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CloseFromScreen, TheDocumentHoldsThatScreenAndTheAppEndsAfterTheWrite) {
+  const std::string tool = GetParam();
+  if (tool != "menu") h.tap("menu_" + tool);
+  ASSERT_EQ(h.main().config.current_tool.documentText(), tool);
+  closeWindow();
+  EXPECT_TRUE(h.main().quit());
+  EXPECT_EQ(h.device().exitCount, 1);
+  EXPECT_EQ(pref("current_tool"), tool);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseFromScreen,
+                         ::testing::Values("menu", "periodic", "converter", "constants"),
+                         [](const auto& p) { return std::string(p.param); });
 
 TEST_F(Close, TheAppWaitsForTheWriteAndKeepsTheConvertersChoices) {
   h.tap("menu_converter");

@@ -1,6 +1,7 @@
 // The whole app in the desktop window, on SDL's dummy video driver (no display needed), fed
 // with the SDL events a real keyboard, mouse and window manager send. Every event goes through
-// the window's own event code, as in the app, and the loop is drained after it.
+// the window's own event code, as in the app, and the loop is drained after it (or, while a
+// test holds the writes, only what is queued is run, as one round of the window's loop does).
 #pragma once
 
 #include <SDL.h>
@@ -48,16 +49,26 @@ class WindowTest : public ::testing::Test, public DialogDriver {
                                             h.clipboard());
     ASSERT_TRUE(window_->ok()) << SDL_GetError();
     window_->onCloseRequest([this] { h.app().requestClose(); });
+    window_->onEnding([this] { return h.app().ending(); });
   }
   void TearDown() override { window_.reset(); }
 
   app::Window& window() { return *window_; }
+  // The window's end, as main() ends it once its loop is over.
+  void endWindow() { window_.reset(); }
+  bool windowHidden() { return (SDL_GetWindowFlags(window_->sdlWindow()) & SDL_WINDOW_HIDDEN) != 0; }
 
   // --- what SDL sends -------------------------------------------------------------------------
   void feed(const SDL_Event& e) {
     window_->handleEvent(e);
-    h.drain();
+    if (drainAfterEvents) {
+      h.drain();
+    } else {
+      h.loop().runPending();
+    }
   }
+  // False while the test holds writes: a drain would wait for them.
+  bool drainAfterEvents = true;
   // A key as the keyboard sends it: its key code and its place; `repeat` while held down.
   void keyDown(SDL_Keycode sym, SDL_Scancode scan, Uint16 mod = KMOD_NONE, bool repeat = false) {
     SDL_Event e{};

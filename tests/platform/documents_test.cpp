@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <ostream>
 #include <regex>
 #include <thread>
 
@@ -204,6 +205,84 @@ TEST_F(DocumentsOnDisk, AFileNotUnderstoodIsKeptBesideUnderADatedNameBeforeItIsR
   EXPECT_TRUE(second.keptAs.empty());
   EXPECT_EQ(namesIn(file().parent_path()).size(), 2u);
   EXPECT_EQ(readText(kept), old);
+}
+
+// What stands at the name, or behind its link, that is no plain file.
+enum class NotAFile { Directory, Pipe };
+
+struct NotAFileCase {
+  const char* name;
+  NotAFile what;
+  bool behindLink;  // the name is a link to it, in a folder outside the documents
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) { *os << c.name; }
+
+class DocumentsNotAFile : public DocumentsOnDisk,
+                          public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(DocumentsNotAFile, IsNoDocumentTheWriteFailsAtItsStartAndItStaysAsItIs) {
+  const fs::path elsewhere = root / "elsewhere";
+  const fs::path thing = GetParam().behindLink ? elsewhere / "settings" : file();
+  fs::create_directories(thing.parent_path());
+  if (GetParam().what == NotAFile::Directory) {
+    writeText(thing / "notes.txt", "the user's");
+  } else {
+    ASSERT_EQ(::mkfifo(thing.c_str(), 0600), 0);
+  }
+  if (GetParam().behindLink) {
+    fs::create_directories(file().parent_path());
+    fs::create_symlink(thing, file());
+  }
+  const auto outside = fs::exists(elsewhere) ? namesIn(elsewhere) : std::vector<std::string>{};
+  const auto inside = namesIn(file().parent_path());
+  // As a start does when it finds something there that it could not read.
+  docs->keepBeforeReplacing("config/Quantorix.xml");
+
+  bool completed = false;
+  auto error = docs->write("config/Quantorix.xml", "new", [&](const WriteResult&) {
+    completed = true;
+  });
+  loop.drain();
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("no plain file"), std::string::npos) << *error;
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(namesIn(file().parent_path()), inside);
+  if (GetParam().behindLink) {
+    EXPECT_EQ(namesIn(elsewhere), outside);
+    EXPECT_EQ(fs::read_symlink(file()), thing);
+  }
+  if (GetParam().what == NotAFile::Directory) {
+    EXPECT_TRUE(fs::is_directory(thing));
+    EXPECT_EQ(readText(thing / "notes.txt"), "the user's");
+  } else {
+    EXPECT_TRUE(fs::is_fifo(thing));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, DocumentsNotAFile,
+    ::testing::Values(NotAFileCase{"DirectoryAtTheName", NotAFile::Directory, false},
+                      NotAFileCase{"DirectoryBehindALink", NotAFile::Directory, true},
+                      NotAFileCase{"PipeAtTheName", NotAFile::Pipe, false},
+                      NotAFileCase{"PipeBehindALink", NotAFile::Pipe, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(DocumentsOnDisk, AFileNotUnderstoodBehindALinkIsKeptInTheDocumentsFolder) {
+  const fs::path target = root / "elsewhere" / "settings.xml";
+  writeText(target, "not understood");
+  fs::create_directories(file().parent_path());
+  fs::create_symlink(target, file());
+  docs->keepBeforeReplacing("config/Quantorix.xml");
+
+  WriteResult result = write("new");
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(fs::path(result.keptAs).parent_path(), file().parent_path());
+  EXPECT_EQ(readText(result.keptAs), "not understood");
+  EXPECT_EQ(readText(target), "new");
+  EXPECT_TRUE(fs::is_symlink(file()));
+  // Out there only the file the link points to, replaced.
+  EXPECT_EQ(namesIn(target.parent_path()), std::vector<std::string>{"settings.xml"});
 }
 
 TEST_F(DocumentsOnDisk, OnlyStaleTemporaryFilesOfOursAreCleared) {

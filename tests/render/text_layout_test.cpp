@@ -129,6 +129,35 @@ TEST_F(LayoutFixture, ALongTextIsMeasuredWholeWithoutOverflow) {
   EXPECT_NEAR(field.textHeight(), lineHeight, 0.5);
 }
 
+TEST_F(LayoutFixture, ALongTextIsFoundTallerOrWiderThanALimitAsItsWholeLayoutIs) {
+  // Words of every length, a word longer than a line, digits without a break, spaces.
+  std::string words;
+  for (std::size_t i = 0; words.size() < 2500; ++i) words += std::string(1 + i % 13, 'w') + ' ';
+  const std::string cases[] = {"12", digits(300), digits(2500), words,
+                               std::string(600, ' ') + "end", "a " + std::string(900, 'm')};
+  field.setWordWrap(true);
+  for (const std::string& t : cases) {
+    field.setText(t);
+    const double height = text.measure(field.layoutRequest()).height;
+    for (double limit : {0.0, 20.0, 100.0, 400.0, height - 1, height, height + 1}) {
+      field.setText(t);  // nothing measured before
+      EXPECT_EQ(field.tallerThan(limit), height > limit)
+          << t.size() << " characters against " << limit << " (height " << height << ")";
+    }
+  }
+  field.setWordWrap(false);
+  const std::string longer[] = {digits(9000), digits(40000), words + words + words + words};
+  for (const std::string& t : longer) {
+    field.setText(t);
+    const double width = field.textWidth();
+    for (double limit : {0.0, 50.0, room(), 5000.0, width - 5, width + 5}) {
+      field.setText(t);
+      EXPECT_EQ(field.widerThan(limit), width > limit)
+          << t.size() << " characters against " << limit << " (width " << width << ")";
+    }
+  }
+}
+
 TEST_F(LayoutFixture, AFocusedTextWiderThanItsBoxKeepsTheCaretInView) {
   field.setText(digits(60));
   stage.setFocus(&field);

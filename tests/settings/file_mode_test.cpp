@@ -212,8 +212,8 @@ TEST_F(FileModeOverlap, QuitWaitsForTheLastWriteNotAnEarlierOne) {
   controller->write_config();  // a unit added
   state.current_tool = Tool::Menu;
   controller->app_close_up();  // then straight to the exit button, and Back on top
-  controller->app_close_up();
-  EXPECT_EQ(controller->writesInFlight(), 3u);
+  controller->app_close_up();  // the app is ending: nothing more is written
+  EXPECT_EQ(controller->writesInFlight(), 2u);
   loop.drain();
   ASSERT_EQ(recorder.filesAtExit.size(), 1u);
   EXPECT_EQ(recorder.filesAtExit[0], write_document(state));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "platform/services/device.h"
 #include "settings/document_reader.h"
@@ -140,6 +141,53 @@ TEST_F(RemovedUnits, OfNoCategoryAreSkipped) {
   EXPECT_TRUE(state.converter.removed_shipped.empty());
   EXPECT_TRUE(logged("lenght"));
 }
+
+// A record holds the fields of its category's units: a pair has no reference and no operator,
+// whatever a hand-edited document gives it, so a restart finds the record it wrote.
+struct RecordCase {
+  const char* name;
+  const char* record;  // the unit element inside removed_units
+  bool marathonRemoved;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
+class RemovalRecordRestart : public RemovedUnits,
+                             public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(RemovalRecordRestart, TheSecondStartFindsTheStateOfTheFirst) {
+  mergeUser(std::string("<removed_units>") + GetParam().record + "</removed_units>");
+  const SettingsState first = state;
+  const std::string written = write_document(first);
+  state = SettingsState{};
+  merge_config(state, doc(written), shipped, log);
+  EXPECT_EQ(state.converter.removed_shipped, first.converter.removed_shipped);
+  EXPECT_EQ(state, first);
+  EXPECT_EQ(write_document(state), written);
+  EXPECT_EQ(hasLength("marathon"), !GetParam().marathonRemoved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RemovalRecordRestart,
+    ::testing::Values(
+        RecordCase{"PairWithAnOperator",
+                   R"(<unit Category="length" UnitName="a" UnitValue="1" UnitOperator="divide" )"
+                   R"(Version="7"/>)",
+                   false},
+        RecordCase{"ShippedPairWithAReferenceAndOperator",
+                   R"(<unit Category="length" UnitName="marathon" UnitValue="42195" )"
+                   R"(UnitReference="meter [m]" UnitOperator="multiply" Version="7"/>)",
+                   true},
+        RecordCase{"RecordOfTheUserCategory",
+                   R"x(<unit Category="user" UnitName="English Cotton Count [NeB]" )x"
+                   R"x(UnitValue="591" UnitReference="Tex [tex](weight of yarn in g per )x"
+                   R"x(kilometer)" UnitOperator="divide" Version="7"/>)x",
+                   false},
+        RecordCase{"UserRecordWithoutOperator",
+                   R"(<unit Category="user" UnitName="x" UnitValue="2" UnitReference="y" )"
+                   R"(Version="7"/>)",
+                   false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace qx::settings::test

@@ -123,7 +123,7 @@ class SettingsRig : public ::testing::Test {
     services.loop = &loop;
     services.appFiles = &appFiles;
     services.documents = documents.get();
-    services.stores = &stores;
+    services.stores = keyValueStores();
     services.device = device();
     services.log = &log;
     controller = std::make_unique<SettingsController>(
@@ -134,8 +134,10 @@ class SettingsRig : public ::testing::Test {
     return *controller;
   }
 
-  // The device the controller quits through; a test may stand in its own.
+  // The device the controller quits through, and the stores it opens; a test may stand in its
+  // own.
   virtual platform::Device* device() { return &fixedDevice; }
+  virtual platform::KeyValueStores* keyValueStores() { return &stores; }
 
   std::shared_ptr<platform::MemoryKeyValueStore> store() { return stores.store("Quantorix"); }
 

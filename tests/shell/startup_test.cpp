@@ -89,7 +89,7 @@ struct PlayerCase {
 
 class StartupPlayer : public ::testing::TestWithParam<PlayerCase> {};
 
-TEST_P(StartupPlayer, ChoosesTheSaveModeAndOpensTheStoreInBoth) {
+TEST_P(StartupPlayer, ChoosesTheSaveModeAndOpensTheStoreOnlyWhereItKeepsTheSettings) {
   HarnessOptions o;
   o.playerType = GetParam().player;
   Harness h(o);
@@ -97,8 +97,12 @@ TEST_P(StartupPlayer, ChoosesTheSaveModeAndOpensTheStoreInBoth) {
   Quantorix& q = h.main();
   EXPECT_EQ(q.PT, GetParam().player);
   EXPECT_EQ(q.saveLocalIsPossible, GetParam().files);
-  ASSERT_TRUE(q.savedstuff);
-  EXPECT_EQ(q.savedstuff.get(), h.stores().store("Quantorix").get());
+  if (GetParam().files) {
+    EXPECT_FALSE(q.savedstuff);
+  } else {
+    ASSERT_TRUE(q.savedstuff);
+    EXPECT_EQ(q.savedstuff.get(), h.stores().store("Quantorix").get());
+  }
   // The menu opened in either mode; the exit button shows only where files can be written.
   EXPECT_EQ(q.config.current_tool, settings::Tool::Menu);
   EXPECT_EQ(h.visible("b_close"), GetParam().files);

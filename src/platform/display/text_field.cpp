@@ -1,6 +1,7 @@
 #include "platform/display/text_field.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -265,10 +266,13 @@ double TextField::measureWidth(double limit) const {
     width_ = metrics_.measure(layoutRequest()).width;
     return *width_;
   }
+  // Against a limit, the pieces grow from a few characters: a long text is past a field's
+  // width within its first ones, and each fitting step asks again.
   double width = 0;
   std::size_t b = 0;
-  for (; b < length_ && width <= limit; b += kMeasureChars) {
-    width += metrics_.measure(layoutRequest(b, b + kMeasureChars)).width;
+  std::size_t piece = std::isinf(limit) ? kMeasureChars : kFirstSpan;
+  for (; b < length_ && width <= limit; b += piece, piece = std::min(piece * 4, kMeasureChars)) {
+    width += metrics_.measure(layoutRequest(b, b + piece)).width;
   }
   if (b >= length_) {
     width_ = width;
@@ -297,6 +301,16 @@ double TextField::textHeight() const {
 }
 
 bool TextField::widerThan(double limit) const { return measureWidth(limit) > limit; }
+
+bool TextField::tallerThan(double limit) const {
+  if (height_ || !wordWrap_) return textHeight() > limit;
+  // Wrapping a long text in one layout costs its length times its lines: the beginnings
+  // measured here stay within a few lines more than the limit holds.
+  for (std::size_t span = kFirstSpan * 4; span < length_; span *= 4) {
+    if (metrics_.measure(layoutRequest(0, span)).height > limit) return true;
+  }
+  return textHeight() > limit;
+}
 
 std::size_t TextField::firstFitting(std::size_t end, double room) const {
   // A few characters fill the box as a rule: the piece laid out grows only when they do not.

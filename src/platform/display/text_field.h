@@ -104,6 +104,10 @@ class TextField : public DisplayObject {
   double textHeight() const;
   // Whether the laid-out text is wider than `limit`; measures no further than it must.
   bool widerThan(double limit) const;
+  // Whether the laid-out text is taller than `limit`. A wrapped text is measured from its
+  // beginning, in growing parts, only until a part is taller: a part's lines are never more
+  // than the whole text's, so a long text that cannot fit costs what its first lines cost.
+  bool tallerThan(double limit) const;
   TextLayoutRequest layoutRequest() const;
   // The characters begin..end-1 only, with their formats.
   TextLayoutRequest layoutRequest(std::size_t begin, std::size_t end) const;

@@ -26,6 +26,7 @@ struct RunStyle {
 struct StyledRun {
   std::string text;  // UTF-8
   RunStyle style;
+  bool operator==(const StyledRun&) const = default;
 };
 
 struct TextLayoutRequest {

@@ -55,25 +55,18 @@ void EventLoop::startOutside() {
 }
 
 void EventLoop::finishOutside(std::function<void()> task) {
-  std::function<void()> wake;
   {
+    // Queued and no longer out in one step: a loop that finds nothing out finds it queued.
     std::lock_guard lock(mutex_);
     returned_.push_back(std::move(task));
     if (outside_ > 0) --outside_;
-    wake = wake_;
   }
   returnedCv_.notify_all();
-  if (wake) wake();
 }
 
 std::size_t EventLoop::outside() const {
   std::lock_guard lock(mutex_);
   return outside_;
-}
-
-void EventLoop::setWake(std::function<void()> wake) {
-  std::lock_guard lock(mutex_);
-  wake_ = std::move(wake);
 }
 
 std::size_t EventLoop::runPending() {

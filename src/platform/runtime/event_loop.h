@@ -61,14 +61,12 @@ class EventLoop {
 
   // Work handed to another thread: startOutside() on the loop thread before handing it over;
   // that thread ends it with finishOutside(task), from any thread, which queues the task and
-  // wakes the loop.
+  // wakes a drain() that waits for it. Nothing else is called on that thread: a loop that
+  // sleeps in a wait of its own looks at outside() to know how long it may sleep.
   void startOutside();
   void finishOutside(std::function<void()> task);
   // Work handed out and not yet come back.
   std::size_t outside() const;
-  // Called from the finishing thread after finishOutside, so that a loop asleep waiting for
-  // input (the window's) looks at its queue again. Set it before any work is handed out.
-  void setWake(std::function<void()> wake);
 
   // Frame ticks: called by the window loop (or the harness) once per displayed frame; every
   // subscriber hears EnterFrame.
@@ -95,11 +93,10 @@ class EventLoop {
   std::deque<std::function<void()>> tasks_;
   EventDispatcher frames_;
 
-  mutable std::mutex mutex_;  // guards what other threads touch: returned_, outside_, wake_
+  mutable std::mutex mutex_;  // guards what other threads touch: returned_, outside_
   std::condition_variable returnedCv_;
   std::deque<std::function<void()>> returned_;
   std::size_t outside_ = 0;
-  std::function<void()> wake_;
 
   bool ticking_ = false;
   std::size_t putOff_ = 0;          // listeners of the running tick that put the next one off

@@ -155,11 +155,25 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Something other than a plain file stands there (a folder, a device, a pipe): it is no
+// document, and a write must leave it as it is.
+bool standsNoFile(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+// A copy of a plain file under a new name, with the original's permission bits.
+bool copyWhole(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  return fs::copy_file(from, to, fs::copy_options::none, ec) && !ec;
+}
+
 }  // namespace
 
 // Everything a write needs on the writing thread.
 struct DirectoryDocuments::Job {
   int fd = -1;
+  fs::path named;  // the name written to, which may be a link
   fs::path temp, target;
   std::string text;
   std::optional<std::size_t> failAfter;
@@ -183,7 +197,11 @@ std::optional<std::string> DirectoryDocuments::write(
   if (ec) return "cannot create " + named.parent_path().string() + ": " + ec.message();
   if (faults_.failAtStart) return "cannot open " + named.string() + ": refused";
   auto job = std::make_shared<Job>();
+  job->named = named;
   job->target = resolveLinks(named);
+  if (standsNoFile(job->target)) {
+    return "cannot replace " + job->target.string() + ": it is no plain file, it stays as it is";
+  }
   job->temp = job->target.parent_path() / tempName(job->target, serial_++);
   struct stat old {};
   const bool replacing = ::stat(job->target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -229,8 +247,13 @@ void DirectoryDocuments::finish(Job& job) {
   std::error_code ec;
   if (result.error.empty() && keepAsideIfAsked(job, result)) {
     job.reach(WriteStep::Rename);
-    fs::rename(job.temp, job.target, ec);
-    if (ec) result.error = "cannot replace " + job.target.string() + ": " + ec.message();
+    // Something that is no file may have come in its place since the write started.
+    if (standsNoFile(job.target)) {
+      result.error = "cannot replace " + job.target.string() + ": it is no plain file";
+    } else {
+      fs::rename(job.temp, job.target, ec);
+      if (ec) result.error = "cannot replace " + job.target.string() + ": " + ec.message();
+    }
   }
   if (result.error.empty()) {
     job.reach(WriteStep::SyncFolder);
@@ -261,11 +284,15 @@ bool DirectoryDocuments::keepAsideIfAsked(const Job& job, WriteResult& result) {
     return true;
   }
   job.reach(WriteStep::KeepAside);
-  const fs::path copy = backupName(target);
-  // A second name for the same file keeps it whole and needs no permission to read it; where
-  // the file system has no such names, the file is moved aside just before the new one comes.
-  bool kept = !fail && (::link(target.c_str(), copy.c_str()) == 0 ||
-                        ::rename(target.c_str(), copy.c_str()) == 0);
+  // Beside the name written to: a file that a link points to elsewhere is kept in the
+  // documents' own folder, so that nothing but that file changes out there.
+  const fs::path copy = backupName(job.named);
+  const bool behindLink = target != job.named;
+  // A second name for the same file keeps it whole and needs no permission to read it. Where
+  // the file system has no such names, or the file lies on another one, a copy is kept; a file
+  // of the folder itself may also be moved aside just before the new one comes.
+  bool kept = !fail && (::link(target.c_str(), copy.c_str()) == 0 || copyWhole(target, copy) ||
+                        (!behindLink && ::rename(target.c_str(), copy.c_str()) == 0));
   if (!kept) {
     result.error = "cannot keep " + target.string() + " aside: " +
                    (fail ? std::string("refused") : std::strerror(errno)) + "; it stays as it is";

@@ -56,8 +56,9 @@ class Documents {
   virtual std::optional<std::string> write(const std::string& relative, std::string text,
                                            std::function<void(const WriteResult&)> done) = 0;
   // The file at that name now was not understood (refused, broken or unreadable): the next
-  // write that replaces it first keeps it beside under a dated ".bak" name, and a write that
-  // cannot keep it leaves it in place and fails.
+  // write that replaces it first keeps it under a dated ".bak" name beside the name (in that
+  // folder also when the name is a link to a file elsewhere), and a write that cannot keep it
+  // leaves it in place and fails.
   virtual void keepBeforeReplacing(const std::string& relative) = 0;
   // Removes the temporary files that writes of ours to that name left behind when the app
   // was ended mid-write; returns how many. Call it at start, before any write.
@@ -84,8 +85,10 @@ struct WriteFaults {
 };
 
 // The documents directory on disk. A name that is a symbolic link stays one: the write lands
-// beside the file it points to and replaces that file. The replaced file's permission bits
-// are kept. File work runs on a thread of its own; destroying the object waits for the writes
+// beside the file it points to and replaces that file, and changes nothing else out there.
+// Only a plain file is ever replaced: a folder (or a device, a pipe), at the name or behind its
+// link, is no document, and a write to it fails at its start, leaving it as it is. The
+// replaced file's permission bits are kept. File work runs on a thread of its own; destroying the object waits for the writes
 // already started.
 class DirectoryDocuments final : public Documents {
  public:

@@ -1,4 +1,4 @@
-#include "settings/mended_shipped.h"
+#include "settings/shipped_mends.h"
 
 #include <algorithm>
 #include <string>
