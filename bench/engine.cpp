@@ -2,8 +2,10 @@
 // second, and number text beside std::to_chars on the same values.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -131,6 +133,52 @@ void BM_NumberTextString(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_NumberTextString);
+
+// Number text beside std::to_chars, measured in turns on one thread: each iteration times a
+// pass over the values with each of the two, in alternating order, so that a change of the
+// machine's load falls on both alike; the counter is the median of the passes' ratios.
+void BM_NumberTextOverToChars(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto values = sampleValues();
+  char buffer[qx::engine::kNumberTextCapacity + 32];
+  std::size_t written = 0;
+  const auto passToChars = [&] {
+    const auto start = Clock::now();
+    for (double v : values) {
+      written += static_cast<std::size_t>(
+          std::to_chars(buffer, buffer + sizeof buffer, v).ptr - buffer);
+      benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  const auto passNumberText = [&] {
+    const auto start = Clock::now();
+    for (double v : values) {
+      written += qx::engine::writeNumberText(v, true, buffer);
+      benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  std::vector<double> ratios;
+  bool toCharsFirst = true;
+  for (auto _ : state) {
+    double ours = 0, theirs = 0;
+    if (toCharsFirst) {
+      theirs = passToChars();
+      ours = passNumberText();
+    } else {
+      ours = passNumberText();
+      theirs = passToChars();
+    }
+    toCharsFirst = !toCharsFirst;
+    ratios.push_back(ours / theirs);
+  }
+  benchmark::DoNotOptimize(written);
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["ratio_median"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+  state.counters["ratio_p90"] = ratios.empty() ? 0 : ratios[ratios.size() * 9 / 10];
+}
+BENCHMARK(BM_NumberTextOverToChars)->Iterations(2000);
 
 void BM_HexText(benchmark::State& state) {
   const auto values = sampleValues();

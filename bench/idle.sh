@@ -18,42 +18,12 @@ for tool in xdotool "$app" "$bare"; do
   command -v "$tool" >/dev/null || { echo "idle.sh: $tool is missing (tools/setup.sh, a build with QX_BENCH=ON)" >&2; exit 1; }
 done
 
+# shellcheck source=bench/window_tools.sh
+source "$(dirname "$0")/window_tools.sh"
 # The app reads and writes its settings under a home of its own, not the user's.
 home=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-
-cpu_ns() {  # pid -> nanoseconds on a processor, all its threads together
-  local sum=0 t ns
-  for t in /proc/"$1"/task/*/schedstat; do
-    read -r ns _ <"$t" || continue
-    sum=$((sum + ns))
-  done
-  echo "$sum"
-}
-
-idle_percent() {  # pid -> share of one core over $secs seconds, in percent
-  local c0 c1 t0 t1
-  c0=$(cpu_ns "$1"); t0=$(date +%s%N)
-  sleep "$secs"
-  c1=$(cpu_ns "$1"); t1=$(date +%s%N)
-  awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) 'BEGIN {printf "%5.2f %%", 100 * c / t}'
-}
-
-window_of() {  # pid -> its window, once it is shown
-  local w=""
-  for _ in $(seq 100); do
-    w=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1) && [ -n "$w" ] && break
-    sleep 0.1
-  done
-  [ -n "$w" ] || { echo "idle.sh: no window for process $1" >&2; exit 1; }
-  echo "$w"
-}
+scratch=$home
+idle() { printf '%5.2f %%' "$(idle_percent "$secs" "$1")"; }
 
 park_pointer() { xdotool mousemove 0 0; }  # outside the centred window: nothing is hovered
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; park_pointer; }
@@ -64,20 +34,9 @@ converter=(201 154)
 constants=(201 252)
 periodic=(201 350)
 
-# Each process is ended after this at the latest, should the script itself be stopped. (Not by
-# the app's own --run-ms: a timed run wakes at its end, and need not idle as a user's run.)
+# Each process is ended after this at the latest, should the script itself be stopped.
 guard=$(( 5 * (secs + 3) + 20 ))
-run() { HOME="$home" XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_DOCUMENTS_DIR= exec timeout "$guard" "$@" 2>/dev/null; }
-
-child_of() {  # pid of a guard -> pid of the program it runs
-  local c=""
-  for _ in $(seq 100); do
-    c=$(pgrep -P "$1" | head -n1) && [ -n "$c" ] && break
-    sleep 0.05
-  done
-  [ -n "$c" ] || { echo "idle.sh: process $1 started nothing" >&2; exit 1; }
-  echo "$c"
-}
+run() { run_guarded "$@" 2>/dev/null; }
 
 run "$bare" --run-ms $((guard * 1000)) &
 pids+=("$!")
@@ -85,7 +44,7 @@ bare_pid=$(child_of "$!")
 window_of "$bare_pid" >/dev/null
 park_pointer
 settle
-echo "bare SDL2 window:      $(idle_percent "$bare_pid")"
+echo "bare SDL2 window:      $(idle "$bare_pid")"
 kill "${pids[0]}"
 
 run "$app" &
@@ -95,12 +54,12 @@ win=$(window_of "$app_pid")
 xdotool windowfocus "$win"
 park_pointer
 settle
-echo "Quantorix, menu:       $(idle_percent "$app_pid")"
+echo "Quantorix, menu:       $(idle "$app_pid")"
 for screen in converter constants periodic; do
   declare -n at=$screen
   click "$win" "${at[@]}"
   settle
-  printf 'Quantorix, %-11s %s\n' "$screen:" "$(idle_percent "$app_pid")"
+  printf 'Quantorix, %-11s %s\n' "$screen:" "$(idle "$app_pid")"
   xdotool key Escape
   settle
 done

@@ -22,7 +22,10 @@ void buildBusyScene(Stage& stage, const TextMetrics& metrics) {
   p.gradient = g;
   bg.rect(0, 0, 800, 480, p);
   for (int i = 0; i < 30; ++i) {
-    auto& b = stage.make<DisplayObject>("b" + std::to_string(i));
+    // Appended, not "b" + ...: GCC 12 at -O3 warns falsely of an overlapping copy there.
+    std::string name = "b";
+    name += std::to_string(i);
+    auto& b = stage.make<DisplayObject>(name);
     b.setPosition(20 + (i % 6) * 128, 20 + (i / 6) * 56);
     auto& face = b.make<Shape>("fond");
     face.roundRect(0, 0, 120, 48, 10, Paint::solid(0xFFFFFF).withStroke(0x000000, 1, 0.4));

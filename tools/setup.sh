@@ -9,7 +9,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-open-sans
   xvfb xauth
-  xdotool  # bench/idle.sh opens the screens with it
+  xdotool  # bench/idle.sh and bench/figures.sh open the screens with it
+  heaptrack  # bench/figures.sh: the heap peak of the long unit selector
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,8 +10,9 @@ const char* const kUsage =
     "Usage: quantorix [OPTION]...\n"
     "Starts the Quantorix toolbox in a window. The options serve measurements:\n"
     "  --first-frame   leave as soon as the first frame is shown\n"
-    "  --report        print measured figures on the error output: first-frame-epoch-ns (when\n"
-    "                  the first frame was shown, wall clock) and resident-kb (memory at exit)\n"
+    "  --report        print measured figures on the error output: first-frame-epoch-ns and\n"
+    "                  menu-shown-epoch-ns (when the first frame and the menu were shown, wall\n"
+    "                  clock) and resident-kb (memory at exit)\n"
     "  --run-ms N      leave after N milliseconds\n"
     "  --help          print this text and leave\n";
 

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,6 +15,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/resident_memory.h"
 #include "app/sdl_services.h"
 #include "app/window.h"
 #include "platform/services/services.h"
@@ -37,13 +37,13 @@ fs::path programDir() {
   return p;
 }
 
-long residentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  }
-  return -1;
+// A figure of --report: the name and the wall-clock time now, so that a script can count from
+// the moment it started the process.
+void reportNow(const char* name) {
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::system_clock::now().time_since_epoch())
+                .count();
+  std::fprintf(stderr, "%s %lld\n", name, static_cast<long long>(ns));
 }
 
 // Everything of the app that does not need the window: services, text, the stage and the
@@ -130,16 +130,19 @@ int main(int argc, char** argv) {
     options.exitAfterMs = runMs;
     options.firstPicture = &core->firstPicture;
     options.onFirstFrame = [&] {
-      if (report) {
-        // Wall-clock time, so that a script can count from the moment it started the process.
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
-        std::fprintf(stderr, "first-frame-epoch-ns %lld\n", static_cast<long long>(ns));
-      }
+      // The picture has had its one use (or none, in a window of another size): its 1.5 MB go
+      // back now rather than at exit.
+      std::vector<std::uint32_t>().swap(core->firstPicture);
+      if (report) reportNow("first-frame-epoch-ns");
+    };
+    bool menuReported = false;
+    options.onPresented = [&] {
+      if (!report || menuReported || !core->app.menuShown()) return;
+      menuReported = true;
+      reportNow("menu-shown-epoch-ns");
     };
     window.run(options);
-    if (report) std::fprintf(stderr, "resident-kb %ld\n", residentKb());
+    if (report) std::fprintf(stderr, "resident-kb %ld\n", qx::app::residentKb());
   }
   core.reset();
   SDL_Quit();

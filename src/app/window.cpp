@@ -181,6 +181,7 @@ void Window::run(const WindowOptions& options) {
       shown = present();
     }
     if (shown) {
+      if (options.onPresented) options.onPresented();
       if (first) {
         first = false;
         if (options.onFirstFrame) options.onFirstFrame();

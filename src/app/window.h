@@ -21,8 +21,11 @@ struct WindowOptions {
   double exitAfterMs = 0;            // for memory measurements; 0 runs until closed
   // Runs once, right after the first frame has been presented.
   std::function<void()> onFirstFrame;
+  // Runs right after each frame has been presented, the first too.
+  std::function<void()> onPresented;
   // The stage painted in advance at 800 x 480 (0x00RRGGBB pixels, rows of 800), shown as the
   // first frame when the window has exactly that size and the stage has not changed since.
+  // Read only until the first frame is shown: onFirstFrame may free it.
   const std::vector<std::uint32_t>* firstPicture = nullptr;
 };
 

@@ -32,7 +32,7 @@ void Quantorix::b_selected(DisplayObject& button) {
   clearCategoryPrompt();
   // Lists that the selector's rebuild is about to take apart need no rows of their own.
   if (unitSelectorAlive() && !converter::selectorNeedsBuild(true, layouts.unitListGapV(),
-                                                           conv.lists[category].size())) {
+                                                           conv.lists[category]->size())) {
     conv._inputlist->setData(conv.lists[category]);
     conv._outputlist->setData(conv.lists[category]);
   }

@@ -73,7 +73,7 @@ void Quantorix::convertFields(std::size_t category, int inputRow, int outputRow,
   std::optional<std::string> text;
   if (inputRow >= 0 && outputRow >= 0) {
     std::vector<engine::UserRefUnit> filtered;
-    if (conv.list_filtered) filtered = converter::recordsOf(*conv.list_filtered);
+    if (conv.list_filtered) filtered = converter::recordsOf(**conv.list_filtered);
     engine::UserUnitsView units;
     if (category < engine::kUserCategory) units.category = config.converter.list_key_user[category];
     units.user = config.converter.list_user_user;

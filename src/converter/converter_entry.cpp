@@ -27,10 +27,7 @@ void Quantorix::init_converter() {
 
   if (!conv.converter_first_initialized) {
     for (std::size_t i = 0; i < engine::list_units.size(); ++i) {
-      converter::Rows rows = converter::rowsOf(i, config.converter);
-      auto& list = conv.lists[i];
-      list.insert(list.end(), std::make_move_iterator(rows.begin()),
-                  std::make_move_iterator(rows.end()));
+      conv.lists[i] = converter::rowsOf(i, config.converter);
     }
     conv.converter_first_initialized = true;
   }

@@ -22,7 +22,8 @@ enum class SelectorPage { Input, Output };
 
 struct ConverterFields {
   CategoryRows lists;                 // list_<key>, built at the first entry of the run
-  std::optional<Rows> list_filtered;  // the user category's output rows, once computed
+  // The user category's output rows, once computed, shared with the output page.
+  std::optional<platform::ui::SharedRows> list_filtered;
   bool input_to_output = true;        // forward: input_number is the entry field
   NumberField champ_actif = NumberField::Input;  // the field the keypad writes into
   std::size_t index_base_input = 0;   // into engine::current_base

@@ -18,8 +18,9 @@
 namespace qx::converter {
 
 using Rows = std::vector<platform::ui::ListRow>;
-// `list_<key>` of every category, in the order of engine::kCategoryKeys.
-using CategoryRows = std::array<Rows, engine::kCategoryCount>;
+// `list_<key>` of every category, in the order of engine::kCategoryKeys: each held once, and
+// shared by the unit selector's pages that show it.
+using CategoryRows = std::array<platform::ui::SharedRows, engine::kCategoryCount>;
 
 // The unit selector's rows show their names at this size.
 inline constexpr int kUnitRowSize = 18;

@@ -63,8 +63,9 @@ void Quantorix::buildUnitSelector(std::size_t category, SelectorPage page) {
     conv._inputlist->setData({});
     conv._outputlist->setData({});
   }
-  const converter::Rows& rows = conv.lists[category];
-  layouts.setUnitListGapV(converter::fittedGap(layouts.unitListGapV(), rows.size()));
+  // Both pages show the category's rows from its one store.
+  const platform::ui::SharedRows& rows = conv.lists[category];
+  layouts.setUnitListGapV(converter::fittedGap(layouts.unitListGapV(), rows->size()));
 
   screens::OverlayPlan<Quantorix> plan{
       .layout = layouts.NAVIGATOR(), .navigationId = SelectorLayouts::kNavigatorId,
@@ -96,7 +97,7 @@ void Quantorix::buildUnitSelector(std::size_t category, SelectorPage page) {
 
 void Quantorix::display_List(std::size_t category, SelectorPage page, bool shown) {
   // Every caller passes the current category.
-  const std::size_t n = conv.lists[category].size();
+  const std::size_t n = conv.lists[category]->size();
 
   const bool exists = unitSelectorAlive();
   if (converter::selectorNeedsBuild(exists, layouts.unitListGapV(), n)) {
@@ -140,7 +141,7 @@ void Quantorix::restoreSavedRows(std::size_t category) {
   if (category == engine::kUserCategory) {
     // The units that share the input unit's reference; none while the input is the add row,
     // so the output page never lists the add row.
-    conv.list_filtered = converter::filteredRows(conv.lists[category], c.list_user_user,
+    conv.list_filtered = converter::filteredRows(*conv.lists[category], c.list_user_user,
                                                  static_cast<std::size_t>(c.index_input));
     out.setData(*conv.list_filtered);
   }
@@ -191,7 +192,7 @@ void Quantorix::inputList_click(Event&) {
   }
   _navigator->setTitle(std::string(texts::kOutputTitle));
   if (*category == engine::kUserCategory) {
-    conv.list_filtered = converter::filteredRows(conv.lists[*category], c.list_user_user,
+    conv.list_filtered = converter::filteredRows(*conv.lists[*category], c.list_user_user,
                                                  static_cast<std::size_t>(r));
     conv._outputlist->setData(*conv.list_filtered);
     conv._outputlist->clearBand();
@@ -218,7 +219,7 @@ void Quantorix::outputList_click(Event&) {
   setUnitButtonText(converterView().b_output, row->label2);
   // The user category's output page lists its filtered units, never its add row.
   if (*category != engine::kUserCategory &&
-      converter::isAddRow(*category, conv.lists[*category], static_cast<std::size_t>(r))) {
+      converter::isAddRow(*category, *conv.lists[*category], static_cast<std::size_t>(r))) {
     showNoResult();
     add_unit();
     return;

@@ -25,7 +25,7 @@ struct OverlayWindow {
 template <class Owner>
 struct OverlayPage {
   std::string_view listId;
-  std::vector<platform::ui::ListRow> rows;
+  platform::ui::SharedRows rows;
   void (Owner::*onTap)(platform::Event&) = nullptr;
   std::optional<OverlayWindow> window;
   // This overlay's own steps for the list, after its rows and window, before it is laid out.

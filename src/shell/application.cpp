@@ -26,6 +26,11 @@ QX_Loader& Application::loader() { return *impl_->loader; }
 
 Quantorix* Application::main() { return impl_->loader->mainSwf; }
 
+bool Application::menuShown() {
+  const Quantorix* m = main();
+  return m && m->visible() && m->onMenu();
+}
+
 bool Application::ending() {
   Quantorix* m = main();
   return m && m->ending();

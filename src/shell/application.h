@@ -24,6 +24,8 @@ class Application {
   QX_Loader& loader();
   // The main object once the preloader has loaded it; null before.
   Quantorix* main();
+  // The preloader has handed over and the main object shows its menu (start-up is over).
+  bool menuShown();
   // The user or the system asks the app to end (the window's close button, a termination
   // signal): the main object saves and quits; before it is there the app ends at once.
   void requestClose();

@@ -85,6 +85,8 @@ class Quantorix : public platform::Clip {
 
   // --- tool entries ----------------------------------------------------------------------
   void init_menu();
+  // The menu is entered and the settings are read: where start-up leads.
+  bool onMenu() const { return settingsRead_ && config.current_tool == Tool::Menu; }
   void init_periodic();
   void init_converter();
   void init_constantes();

@@ -11,7 +11,7 @@ using platform::EventType;
 namespace keys = platform::keys;
 
 std::size_t rowsOf(shell::Quantorix& q, std::string_view key) {
-  return q.conv.lists[*engine::categoryIndex(key)].size();
+  return q.conv.lists[*engine::categoryIndex(key)]->size();
 }
 
 TEST_F(ConverterTest, TheFirstEntryBuildsTheListsButNoSelector) {
@@ -29,7 +29,7 @@ TEST_F(ConverterTest, TheFirstEntryBuildsTheListsButNoSelector) {
   EXPECT_EQ(rowsOf(q(), "temperature"), 5u);
   EXPECT_EQ(rowsOf(q(), "fuel_economy"), 10u);
   EXPECT_EQ(rowsOf(q(), "user"), 7u);
-  EXPECT_EQ(q().conv.lists[*engine::categoryIndex("user")].front().label2, "kilotex [ktex]");
+  EXPECT_EQ(q().conv.lists[*engine::categoryIndex("user")]->front().label2, "kilotex [ktex]");
 }
 
 TEST_F(ConverterTest, EnteringAgainAddsNoRowsAndNoSecondHandler) {

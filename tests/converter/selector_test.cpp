@@ -204,6 +204,27 @@ TEST_F(ConverterTest, TheAddRowOfTheOutputPageLeavesNoResult) {
   EXPECT_TRUE(q().arrowsLive());
 }
 
+// A category's rows are held once: both pages of its selector show them from the category's
+// own store, whether the selector was built anew or given the rows of another category; the
+// user category's output page shows its filtered rows instead.
+TEST_F(ConverterTest, BothPagesShowTheCategorysRowsFromItsOneStore) {
+  const auto store = [&](const char* key) {
+    return &*q().conv.lists[*engine::categoryIndex(key)];
+  };
+  for (const char* key : {"capacity", "capacity", "volume", "length", "capacity"}) {
+    h.tap(std::string("mc_converter.b_") + key);
+    ASSERT_TRUE(selectorShown()) << key;
+    EXPECT_EQ(&inputPage().data(), store(key)) << key;
+    EXPECT_EQ(&outputPage().data(), store(key)) << key;
+    tapClose();
+  }
+  h.tap("mc_converter.b_user");
+  tapRow(inputPage(), "decitex [dtex]");
+  EXPECT_EQ(&inputPage().data(), store("user"));
+  EXPECT_NE(&outputPage().data(), store("user"));
+  EXPECT_EQ(outputPage().rowCount(), 6u);
+}
+
 TEST_F(ConverterTest, AResultOfAnotherCategoryGoesWhenItsSelectorIsClosed) {
   choose("power", "horsepower (UK)", "Watt [W]=[J/s]");
   pressAll("1");

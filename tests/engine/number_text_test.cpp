@@ -48,6 +48,42 @@ TEST(NumberText, RadixTenLayout) {
   }
 }
 
+// Each layout with both signs and both cases, at the edges where the layout changes: the
+// point among the digits or past them, leading zeros, one or several digits before the
+// exponent, and exponents of one, two and three digits.
+TEST(NumberText, EveryLayoutSignedAndUpperCase) {
+  const TextCase kCases[] = {
+      {12345, "12345"},
+      {123450, "123450"},
+      {1.5, "1.5"},
+      {12345.678, "12345.678"},
+      {0.5, "0.5"},
+      {0.012, "0.012"},
+      {0.00000123, "0.00000123"},
+      {123456789012345680000.0, "123456789012345680000"},
+      {1.2345678901234568e21, "1.2345678901234568e+21"},
+      {1e22, "1e+22"},
+      {1.25e-7, "1.25e-7"},
+      {1e-10, "1e-10"},
+      {1e99, "1e+99"},
+      {1e100, "1e+100"},
+      {1.5e-99, "1.5e-99"},
+      {2.5e-100, "2.5e-100"},
+      {2.2250738585072014e-308, "2.2250738585072014e-308"},
+  };
+  const auto upperCase = [](std::string s) {
+    for (char& c : s) c = (c == 'e') ? 'E' : c;
+    return s;
+  };
+  for (const TextCase& c : kCases) {
+    EXPECT_EQ(numberText(c.value), c.lower) << c.lower;
+    EXPECT_EQ(numberText(-c.value), "-" + c.lower) << c.lower;
+    EXPECT_EQ(numberText(-c.value, true), "-" + upperCase(c.lower)) << c.lower;
+    char buffer[kNumberTextCapacity];
+    EXPECT_EQ(std::string(buffer, writeNumberText(c.value, true, buffer)), upperCase(c.lower));
+  }
+}
+
 TEST(NumberText, ConverterUpperCase) {
   EXPECT_EQ(numberText(1e21, true), "1E+21");
   EXPECT_EQ(numberText(1.5e-7, true), "1.5E-7");

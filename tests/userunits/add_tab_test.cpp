@@ -134,7 +134,7 @@ TEST_F(DialogTest, AnAddedUnitConvertsAtOnceAfterTheDialogCloses) {
   fill("", "double km", "2e3");
   ASSERT_EQ(add(), kCreatedText);
   // Not listed until the dialog closes.
-  const auto& rows = q().conv.lists[0];
+  const auto& rows = *q().conv.lists[0];
   EXPECT_TRUE(std::none_of(rows.begin(), rows.end(),
                            [](const auto& r) { return r.label2 == "double km"; }));
   closeDialog();

@@ -86,7 +86,7 @@ TEST_P(ChangePastTheLimit, IsNotMadeAndTheNextStartFindsTheUnitsAsTheyWere) {
   EXPECT_TRUE(d_.document() == stored);
   d_.closeDialog();
   const auto category = engine::categoryIndex(c.category);
-  const auto& rows = first_.main().conv.lists[*category];
+  const auto& rows = *first_.main().conv.lists[*category];
   const bool listed = std::any_of(rows.begin(), rows.end(),
                                   [&](const auto& r) { return r.label2 == c.unit; });
   EXPECT_EQ(listed, c.change == Change::Remove);

@@ -78,7 +78,7 @@ TEST_F(RemoveTest, AChosenUnitIsRemovedAndSaved) {
   // Nothing left: the box says so, and nothing changes.
   EXPECT_EQ(removeAndTakeMessage(), "Failed to destroy the unit.");
   // Still listed until the dialog closes, gone after.
-  const auto& rows = q().conv.lists[0];
+  const auto& rows = *q().conv.lists[0];
   EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
                           [](const auto& r) { return r.label2 == "marathon"; }));
   closeDialog();

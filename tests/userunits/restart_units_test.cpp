@@ -165,7 +165,7 @@ class Restart : public ::testing::TestWithParam<ModeCase> {
   }
   bool listed(const std::string& category, const std::string& name) {
     const auto i = engine::categoryIndex(category);
-    const auto& rows = q().conv.lists[*i];
+    const auto& rows = *q().conv.lists[*i];
     return std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.label2 == name; });
   }
 

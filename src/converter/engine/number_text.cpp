@@ -30,54 +30,55 @@ std::size_t writeNumberText(double value, bool upper, char* out) {
     return put(out, upper ? "-INFINITY" : "-Infinity");
   }
   if (value == 0.0) return put(out, "0");
-  std::size_t len = 0;
+  char* s = out;
   if (value < 0) {
-    out[len++] = '-';
+    *s++ = '-';
     value = -value;
   }
-  // Shortest round-trip digits d1.d2...dk e X, nearest to the value among equals.
-  char sci[32];
-  const char* end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific).ptr;
-  char digits[20];
-  int k = 0;
-  const char* p = sci;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') digits[k++] = *p;
+  // Shortest round-trip digits, nearest to the value among equals, as d[.ddd]e+XX[X] at s:
+  // the text is made from them where they stand, with no second pass over a copy.
+  char* const end = std::to_chars(s, out + kNumberTextCapacity, value,
+                                  std::chars_format::scientific).ptr;
+  char* const mark = end[-4] == 'e' ? end - 4 : end - 5;  // two or three exponent digits
+  int exp10 = (mark[2] - '0') * 10 + (mark[3] - '0');
+  if (mark + 5 == end) exp10 = exp10 * 10 + (mark[4] - '0');
+  if (mark[1] == '-') exp10 = -exp10;
+  // k digits: d1 at s[0], the point at s[1], dj at s[j] for j >= 2; value = 0.d1...dk x 10^n.
+  const int k = mark - s > 1 ? static_cast<int>(mark - s) - 1 : 1;
+  const int n = exp10 + 1;
+  const auto count = [](int c) { return static_cast<std::size_t>(c); };
+  if (n > 21 || n <= -6) {
+    // Exponent form: the digits stand as written, the exponent loses its leading zeros.
+    char* p = mark;
+    *p++ = upper ? 'E' : 'e';
+    *p++ = exp10 < 0 ? '-' : '+';
+    const int e = std::abs(exp10);
+    if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
+    if (e >= 10) *p++ = static_cast<char>('0' + e / 10 % 10);
+    *p++ = static_cast<char>('0' + e % 10);
+    return static_cast<std::size_t>(p - out);
   }
-  int exp10 = 0;
-  for (const char* q = p + 2; q < end; ++q) exp10 = exp10 * 10 + (*q - '0');
-  if (p[1] == '-') exp10 = -exp10;
-  const int n = exp10 + 1;  // value = 0.d1...dk x 10^n
-  const auto copy = [&](const char* from, int count) {
-    std::memcpy(out + len, from, static_cast<std::size_t>(count));
-    len += static_cast<std::size_t>(count);
-  };
-  if (k <= n && n <= 21) {
-    copy(digits, k);
-    for (int i = k; i < n; ++i) out[len++] = '0';
-  } else if (0 < n && n <= 21) {
-    copy(digits, n);
-    out[len++] = '.';
-    copy(digits + n, k - n);
-  } else if (-6 < n && n <= 0) {
-    out[len++] = '0';
-    out[len++] = '.';
-    for (int i = n; i < 0; ++i) out[len++] = '0';
-    copy(digits, k);
-  } else {
-    out[len++] = digits[0];
-    if (k > 1) {
-      out[len++] = '.';
-      copy(digits + 1, k - 1);
-    }
-    out[len++] = upper ? 'E' : 'e';
-    out[len++] = (n - 1 < 0) ? '-' : '+';
-    const int e = std::abs(n - 1);
-    if (e >= 100) out[len++] = static_cast<char>('0' + e / 100);
-    if (e >= 10) out[len++] = static_cast<char>('0' + e / 10 % 10);
-    out[len++] = static_cast<char>('0' + e % 10);
+  if (n >= k) {
+    // A whole number: the digits closed up over the point, then zeros.
+    if (k > 1) std::memmove(s + 1, s + 2, count(k - 1));
+    std::memset(s + k, '0', count(n - k));
+    return static_cast<std::size_t>(s + n - out);
   }
-  return len;
+  if (n > 0) {
+    // The point moves n - 1 digits to the right.
+    std::memmove(s + 1, s + 2, count(n - 1));
+    s[n] = '.';
+    return static_cast<std::size_t>(s + k + 1 - out);
+  }
+  // "0.", -n zeros, then the digits.
+  const int zeros = -n;
+  const char first = s[0];
+  if (k > 1) std::memmove(s + 3 + zeros, s + 2, count(k - 1));
+  s[2 + zeros] = first;
+  s[0] = '0';
+  s[1] = '.';
+  std::memset(s + 2, '0', count(zeros));
+  return static_cast<std::size_t>(s + 2 + zeros + k - out);
 }
 
 std::string numberText(double value, bool upper) {

@@ -2,6 +2,7 @@
 // that ride along for whoever handles a tap.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,26 @@ struct ListRow {
     const std::string* value = fields.find(name);
     return value ? *value : kNone;
   }
+};
+
+// Rows held once and shown by any number of lists: copies of a store share its rows, which no
+// holder changes in place (other rows make another store). A store made from nothing is empty.
+class SharedRows {
+ public:
+  SharedRows() = default;
+  // Not explicit: rows made for one list become that list's store where a store is asked for.
+  SharedRows(std::vector<ListRow> rows)  // NOLINT(google-explicit-constructor)
+      : rows_(std::make_shared<const std::vector<ListRow>>(std::move(rows))) {}
+
+  const std::vector<ListRow>& operator*() const { return rows_ ? *rows_ : none(); }
+  const std::vector<ListRow>* operator->() const { return &**this; }
+
+ private:
+  static const std::vector<ListRow>& none() {
+    static const std::vector<ListRow> kNone;
+    return kNone;
+  }
+  std::shared_ptr<const std::vector<ListRow>> rows_;
 };
 
 }  // namespace qx::platform::ui

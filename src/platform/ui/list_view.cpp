@@ -56,7 +56,7 @@ std::vector<StyledRun> labelRuns(const ListRow& record, std::string_view field) 
 
 }  // namespace
 
-void ListView::setData(std::vector<ListRow> rows) {
+void ListView::setData(SharedRows rows) {
   data_ = std::move(rows);
   current_ = chosen_ = pressed_ = -1;
   dragging_ = false;
@@ -66,9 +66,9 @@ void ListView::setData(std::vector<ListRow> rows) {
 void ListView::layOutRows() {
   dropRows();
   std::vector<double> contents;
-  contents.reserve(data_.size());
+  contents.reserve(data_->size());
   LabelSizes sizes;
-  for (const ListRow& record : data_) {
+  for (const ListRow& record : *data_) {
     const double size = sizes.of(record.field(layout_.labelField)).value_or(theme::kRowTextSize);
     contents.push_back(ListGeometry::contentHeight(size));
   }
@@ -86,7 +86,7 @@ void ListView::dropRows() {
 }
 
 std::unique_ptr<RowView> ListView::makeRow(std::size_t i) const {
-  auto row = std::make_unique<RowView>(metrics_, labelRuns(data_[i], layout_.labelField));
+  auto row = std::make_unique<RowView>(metrics_, labelRuns((*data_)[i], layout_.labelField));
   row->setY(geometry_.ruleTop(i));
   row->draw(lookOf(i));
   return row;
@@ -151,8 +151,8 @@ void ListView::relayout() {
     rows_[k]->draw(lookOf(builtFirst_ + k));
   }
   lastRule_->clear();
-  if (!data_.empty()) {
-    lastRule_->rect(layout_.gapH, geometry_.ruleTop(data_.size()),
+  if (!data_->empty()) {
+    lastRule_->rect(layout_.gapH, geometry_.ruleTop(data_->size()),
                     std::max(0.0, width_ - 2 * layout_.gapH), ListGeometry::kRule,
                     Paint::solid(layout_.ruleColour));
   }
@@ -174,7 +174,7 @@ void ListView::paintBand() {
 }
 
 void ListView::setCurrentRow(int i) {
-  bool isRow = i >= 0 && static_cast<std::size_t>(i) < data_.size();
+  bool isRow = i >= 0 && static_cast<std::size_t>(i) < data_->size();
   current_ = isRow ? i : -1;
   chosen_ = isRow && layout_.showPressed ? i : -1;
   paintBand();
@@ -218,7 +218,7 @@ void ListView::showVisibleRows() {
   double top = clipRect() ? clipRect()->y : -Stage::kHeight;
   double bottom = clipRect() ? clipRect()->bottom() : Stage::kHeight;
   auto now = geometry_.rowsWithin(top + shownOffset(), bottom + shownOffset());
-  const std::size_t n = data_.size();
+  const std::size_t n = data_->size();
   buildRows({now.first > kRowsBeyond ? now.first - kRowsBeyond : 0,
              std::min(n, now.second + kRowsBeyond)});
   // The rows beyond the window wait unseen.
@@ -311,7 +311,7 @@ void ListView::onStageUp(Event& e) {
   for (auto* o = dynamic_cast<DisplayObject*>(e.target); o; o = o->parent()) {
     if (o == this) over = true;
   }
-  bool chose = !wasDrag && over && row >= 0 && static_cast<std::size_t>(row) < data_.size();
+  bool chose = !wasDrag && over && row >= 0 && static_cast<std::size_t>(row) < data_->size();
   if (chose) {
     current_ = row;
     chosen_ = layout_.showPressed ? row : -1;

@@ -40,10 +40,10 @@ class ListView : public DisplayObject {
 
   // Keeps the rows, lays them out and takes the band off; no row is current any more. The
   // scroll offset stays as it was where the new rows reach that far, else it is the largest
-  // they allow.
-  void setData(std::vector<ListRow> rows);
-  const std::vector<ListRow>& data() const { return data_; }
-  std::size_t rowCount() const { return data_.size(); }
+  // they allow. Rows of a shared store are not copied: lists given one store show one set.
+  void setData(SharedRows rows);
+  const std::vector<ListRow>& data() const { return *data_; }
+  std::size_t rowCount() const { return data_->size(); }
 
   template <class T>
   void addTapListener(T* owner, void (T::*fn)(Event&)) {
@@ -119,7 +119,7 @@ class ListView : public DisplayObject {
   double width_, height_;
   Rgb highlight_;
 
-  std::vector<ListRow> data_;
+  SharedRows data_;
   ListGeometry geometry_;
   ScrollPhysics physics_;
 
