@@ -29,6 +29,8 @@ class SdlVideo {
  public:
   explicit SdlVideo(const char* driver = "dummy") {
     SDL_setenv("SDL_VIDEODRIVER", driver, 1);
+    // The window surface without a GL renderer behind it, as main() asks for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
   }
   ~SdlVideo() { SDL_Quit(); }
